@@ -55,49 +55,60 @@
     return runtime;
   }
 
-  // The program's code, counted in as it arrives. The total is the size the
-  // build wrote into this page; the server may send the file compressed.
+  // The program's code, compiled while it arrives (streaming compilation) and
+  // counted as it travels. The build wrote the unpacked size into the page;
+  // a server that compresses says in Content-Length how many bytes travel.
+  // The bar shows the unpacked share that has arrived, and the text names
+  // the bytes that travel only where the server said how many: it never
+  // shows a total that is wrong. A retry asks the server again, past any
+  // cached copy, so a half-downloaded file is not taken for the program.
+  let attempts = 0;
   async function downloadProgram(progress) {
-    const response = await fetch(program + ".wasm");
+    const response = await fetch(program + ".wasm", attempts++ ? { cache: "reload" } : {});
     if (!response.ok)
       throw new Error("the server answered " + response.status + " " + response.statusText +
                       " for " + program + ".wasm");
-    const total = programBytes || Number(response.headers.get("Content-Length")) || 0;
-    const parts = [];
-    let received = 0;
-    const reader = response.body.getReader();
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) break;
-      parts.push(value);
-      received += value.length;
-      progress(received, total);
-    }
-    const bytes = new Uint8Array(received);
-    let at = 0;
-    for (const part of parts) {
-      bytes.set(part, at);
-      at += part.length;
-    }
-    return WebAssembly.compile(bytes);
+    const encoded = Boolean(response.headers.get("Content-Encoding"));
+    const travelling = Number(response.headers.get("Content-Length")) || 0;
+    const unpacked = programBytes || (encoded ? 0 : travelling);
+    let arrived = 0;
+    const counted = response.body.pipeThrough(new TransformStream({
+      transform(chunk, controller) {
+        arrived += chunk.length;
+        progress(arrived, unpacked, travelling);
+        controller.enqueue(chunk);
+      },
+    }));
+    const stream = new Response(counted, { headers: { "Content-Type": "application/wasm" } });
+    const module = await (WebAssembly.compileStreaming
+      ? WebAssembly.compileStreaming(stream)
+      : stream.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
+    progress(unpacked || arrived, unpacked || arrived, travelling);
+    return module;
   }
 
-  function showProgress(received, total) {
+  function showProgress(arrived, unpacked, travelling) {
     const bar = element("progress");
-    if (total) {
-      bar.max = total;
-      bar.value = Math.min(received, total);
-      element("received").textContent = megabytes(Math.min(received, total)) + " of " + megabytes(total);
-    } else {
-      element("received").textContent = megabytes(received);
+    const text = element("received");
+    if (!unpacked) {
+      // No total known: the bar moves on its own, the text counts what came.
+      bar.removeAttribute("value");
+      text.textContent = megabytes(arrived);
+      return;
     }
+    const share = Math.min(arrived / unpacked, 1);
+    bar.max = 1;
+    bar.value = share;
+    text.textContent = travelling
+      ? megabytes(share * travelling) + " of " + megabytes(travelling)
+      : Math.floor(share * 100) + " %";
   }
 
   async function start() {
     if (location.protocol === "file:") {
       fail("This page must be served over HTTP: browsers do not run WebAssembly from a file " +
-           "opened on the disk. In its folder, run python3 -m http.server and open " +
-           "http://localhost:8000/cartouchery.html.", null);
+           "opened on the disk. Serve its folder with scripts/serve-web.py from the program's source, " +
+           "and open http://localhost:8000/cartouchery.html.", null);
       return;
     }
     if (typeof WebAssembly !== "object" || typeof WebAssembly.compile !== "function") {
@@ -126,6 +137,7 @@
     addEventListener("cartouchery-window-painted", () => {
       windowArea.classList.add("running");
       element("screen").focus();
+      keepForNextVisit();
     }, { once: true });
     createQtAppInstance({
       qtContainerElements: [element("screen")],
@@ -139,6 +151,33 @@
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
       onAbort: (what) => fail("The program stopped: " + what + ".", reload),
+    });
+  }
+
+  // The service worker keeps this build for the next visit, offline too.
+  // It is asked for once the window is painted, so the first start does not
+  // wait for it. A newer build waits until the visitor takes it: the page
+  // running now is never switched over half way.
+  function keepForNextVisit() {
+    if (!("serviceWorker" in navigator)) return;
+    navigator.serviceWorker.register("service-worker.js").then((registration) => {
+      const offer = (worker) => {
+        if (!worker || !navigator.serviceWorker.controller) return;
+        element("update").hidden = false;
+        element("take-update").onclick = () => worker.postMessage("take-over");
+      };
+      const whenInstalled = (worker) => worker && worker.addEventListener("statechange", () => {
+        if (worker.state === "installed") offer(worker);
+      });
+      offer(registration.waiting);
+      whenInstalled(registration.installing);
+      registration.addEventListener("updatefound", () => whenInstalled(registration.installing));
+    }, (e) => console.warn("The page cannot be kept for offline use: " + e.message));
+    let reloading = false;
+    navigator.serviceWorker.addEventListener("controllerchange", () => {
+      if (reloading || element("update").hidden) return;
+      reloading = true;
+      location.reload();
     });
   }
 

@@ -1,44 +1,49 @@
-// What the web test and the web benchmark share: a static server for the
-// site on 127.0.0.1, and Debian's Chromium, headless with software WebGL.
-import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
-import { extname, join, normalize } from "node:path";
+// What the web test and the web benchmark share: the site served from
+// 127.0.0.1 by the project's own scripts/serve-web.py, and Debian's
+// Chromium, headless with software WebGL.
+import { spawn } from "node:child_process";
+import { existsSync, mkdtempSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { dirname, join, resolve } from "node:path";
+import { createInterface } from "node:readline";
+import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
-const TYPES = {
-  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-  ".wasm": "application/wasm", ".ico": "image/vnd.microsoft.icon", ".png": "image/png",
-  ".txt": "text/plain; charset=utf-8", ".gz": "application/gzip",
-};
+const serveWeb = resolve(dirname(fileURLToPath(import.meta.url)), "../../scripts/serve-web.py");
 
 // Serves the folder under a subfolder of the server, as a site may be
-// uploaded. Names in `missing` answer 404, as a failed upload would.
+// uploaded. alter(name, bytes) takes a file and its compressed copies away,
+// as a failed upload would, or puts other bytes in their place; restore()
+// brings them back.
 export async function serveSite(folder, subfolder = "/apps/cartouchery/") {
-  const missing = new Set();
-  const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
-    let name = path.startsWith(subfolder) ? path.slice(subfolder.length) : null;
-    if (name === "") name = "index.html";
-    else if (name && name.endsWith("/")) name += "index.html";
-    const file = name === null ? null : normalize(join(folder, name));
-    if (!file || !file.startsWith(folder) || missing.has(name)) {
-      response.writeHead(404).end("not found");
-      return;
-    }
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { "Content-Type": TYPES[extname(file)] || "application/octet-stream",
-                                "Content-Length": body.length, "Cache-Control": "max-age=3600" });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end("not found");
-    }
+  const server = spawn("/usr/bin/python3", [serveWeb, folder, "--port", "0", "--prefix", subfolder, "--quiet"],
+                       { stdio: ["ignore", "pipe", "inherit"] });
+  const firstLine = await new Promise((resolveLine, reject) => {
+    createInterface({ input: server.stdout }).once("line", resolveLine);
+    server.once("exit", (code) => reject(new Error(`serve-web.py ended with ${code} before serving`)));
   });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  const url = firstLine.match(/at (http:\S+)$/)[1];
+  const aside = mkdtempSync(join(tmpdir(), "cartouchery-aside-"));
+  const moved = [];
   return {
-    url: `http://127.0.0.1:${server.address().port}${subfolder}`,
-    missing,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    url,
+    alter(name, bytes = null) {
+      for (const file of [name, name + ".br", name + ".gz"]) {
+        if (!existsSync(join(folder, file))) continue;
+        renameSync(join(folder, file), join(aside, file.replaceAll("/", "_")));
+        moved.push(file);
+      }
+      if (bytes) writeFileSync(join(folder, name), bytes);
+    },
+    restore() {
+      for (const file of moved.splice(0)) renameSync(join(aside, file.replaceAll("/", "_")), join(folder, file));
+    },
+    close() {
+      this.restore();
+      rmSync(aside, { recursive: true, force: true });
+      server.kill();
+      return new Promise((done) => (server.exitCode !== null ? done() : server.once("exit", done)));
+    },
   };
 }
 

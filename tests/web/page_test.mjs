@@ -7,10 +7,12 @@
 // must show and save: its start screen, its window after B, A and C, and its
 // bitmap of BAC.
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { get } from "node:http";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { brotliDecompressSync, gunzipSync } from "node:zlib";
 import { launchChromium, serveSite, windowPainted } from "./browser.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -110,6 +112,37 @@ async function downloads(browser, folder) {
   });
 }
 
+// Each compressed copy in the site unpacks to the file beside it; the
+// program has both.
+function checkCompressedCopies() {
+  const names = readdirSync(site, { recursive: true });
+  for (const [suffix, unpack] of [[".br", brotliDecompressSync], [".gz", gunzipSync]]) {
+    check(names.includes("cartouchery.wasm" + suffix), `the site has cartouchery.wasm${suffix}`);
+    for (const name of names.filter((n) => n.endsWith(suffix) && names.includes(n.slice(0, -suffix.length)))) {
+      const same = unpack(readFileSync(join(site, name))).equals(readFileSync(join(site, name.slice(0, -suffix.length))));
+      check(same, `${name} unpacks to ${name.slice(0, -suffix.length)}`);
+    }
+  }
+}
+
+// The bytes at a URL, as a client that takes no encoding gets them.
+function fetched(url, headers = {}) {
+  return new Promise((resolve, reject) =>
+    get(url, { headers }, (response) => {
+      const parts = [];
+      response.on("data", (part) => parts.push(part));
+      response.on("end", () => resolve(Object.assign(Buffer.concat(parts), { headers: response.headers })));
+    }).on("error", reject));
+}
+
+// The server sends the copy that was asked for.
+async function checkEncodings(url) {
+  for (const [accept, expected] of [["br, gzip", "br"], ["gzip", "gzip"], ["identity", undefined]]) {
+    const encoding = (await fetched(url + "cartouchery.wasm", { "Accept-Encoding": accept })).headers["content-encoding"];
+    check(encoding === expected, `asked for "${accept}", the server sends ${expected || "no encoding"}, found ${encoding}`);
+  }
+}
+
 async function main() {
   if (!linuxProgram || !existsSync(linuxProgram))
     throw new Error(`no Linux program to compare with ("${process.argv[3] || ""}"): configure the wasm ` +
@@ -117,7 +150,9 @@ async function main() {
   const work = mkdtempSync(join(tmpdir(), "cartouchery-web-"));
   execFileSync("/usr/bin/python3", [join(here, "linux_reference.py"), linuxProgram, work], { stdio: "inherit" });
   const linux = (name) => readFileSync(join(work, name));
+  checkCompressedCopies();
   const server = await serveSite(site);
+  await checkEncodings(server.url);
   const browser = await launchChromium();
   try {
     await browser.defaultBrowserContext().overridePermissions(new URL(server.url).origin,
@@ -125,10 +160,25 @@ async function main() {
     const page = await browser.newPage();
     page.on("pageerror", (e) => check(false, `no error in the page: ${e.message}`));
     await page.setViewport({ width: 1000, height: 900 });
+    // Every value the loading bar shows, as it shows it.
+    await page.evaluateOnNewDocument(() => {
+      window.barShown = [];
+      document.addEventListener("DOMContentLoaded", () => {
+        const bar = document.getElementById("progress");
+        new MutationObserver(() => window.barShown.push(bar.position)).observe(bar, { attributes: true });
+      });
+    });
     await page.goto(server.url);
     await windowPainted(page);
     const received = await page.$eval("#received", (e) => e.textContent);
-    check(/^(\d+\.\d) MB of \1 MB$/.test(received), `the progress bar counted the whole program: "${received}"`);
+    const shown = await page.evaluate(() => window.barShown);
+    check(/^(\d+\.\d) MB of \1 MB$/.test(received), `the loading bar ends at the whole program: "${received}"`);
+    check(shown.length > 0 && shown.every((p) => p <= 1) && shown.at(-1) === 1,
+          `the loading bar never passes 100 % and ends at 100 %: ${shown.map((p) => Math.round(p * 100)).join(", ")}`);
+    const wasm = readFileSync(join(site, "cartouchery.wasm")).length;
+    const sent = await page.evaluate(() => performance.getEntriesByType("resource")
+      .filter((e) => e.name.endsWith(".wasm")).map((e) => e.encodedBodySize)[0]);
+    check(sent > 0 && sent < wasm / 2, `the program travels compressed: ${sent} of ${wasm} bytes`);
     check(await page.title() === "The Cartouchery", `the title "The Cartouchery", found "${await page.title()}"`);
     const box = await (await page.$("#screen")).boundingBox();
     check(box.width === WIDTH && box.height === HEIGHT, `the window ${WIDTH} x ${HEIGHT}, found ${box.width} x ${box.height}`);
@@ -216,18 +266,60 @@ async function main() {
     await checkShows(sharp, start, "at a device pixel ratio of 2, the start screen in 2 x 2 blocks", 2);
     await sharp.close();
 
+    // Installable: the page names its manifest, which names the program and
+    // its icons at the sizes they are.
+    const html = (await fetched(server.url + "cartouchery.html")).toString();
+    const manifestLink = (html.match(/<link rel="manifest" href="([^"]+)">/) || [])[1];
+    check(manifestLink, "the page names its web app manifest");
+    const manifest = JSON.parse((await fetched(server.url + manifestLink)).toString());
+    check(manifest.name === "The Cartouchery" && manifest.display === "standalone",
+          `the manifest names the program and opens standalone: ${manifest.name}, ${manifest.display}`);
+    for (const size of [192, 512]) {
+      const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
+      const png = icon ? await fetched(server.url + icon.src) : Buffer.alloc(0);
+      check(png.length > 24 && png.readUInt32BE(16) === size && png.readUInt32BE(20) === size,
+            `the manifest's ${size} px icon is a ${size} x ${size} PNG`);
+    }
+
+    // Kept for offline use: after one visit, the page starts again with its
+    // server gone, as it was.
+    const offline = await serveSite(site);
+    const keeper = await (await browser.createBrowserContext()).newPage();
+    await keeper.goto(offline.url);
+    await windowPainted(keeper);
+    await keeper.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    await offline.close();
+    await keeper.reload();
+    await windowPainted(keeper, 60000).then(() => check(true), () => check(false, "the page starts with no network"));
+    await checkShows(keeper, start, "with no network the start screen equals Linux's");
+    await keeper.close();
+
     // What goes wrong is said on the page, with a way on where there is one.
     // A context of its own starts with an empty cache.
-    server.missing.add("cartouchery.wasm");
+    server.alter("cartouchery.wasm");
     const broken = await (await browser.createBrowserContext()).newPage();
     await broken.goto(server.url);
     const reason = await reasonShown(broken);
     check(/could not be downloaded.*404/.test(reason), `a missing .wasm is reported: "${reason}"`);
     check(await broken.$eval("#retry", (e) => !e.hidden), "a missing .wasm offers Try again");
-    server.missing.clear();
+    server.restore();
     await broken.click("#retry");
     await windowPainted(broken, 60000).then(() => check(true), () => check(false, "Try again loads the program once it is there"));
     await broken.close();
+
+    // Half a program, as a broken download leaves it: said, and Try again
+    // fetches the whole one anew rather than the copy the browser kept.
+    const cut = await (await browser.createBrowserContext()).newPage();
+    const whole = readFileSync(join(site, "cartouchery.wasm"));
+    server.alter("cartouchery.wasm", whole.subarray(0, whole.length >> 1));
+    await cut.goto(server.url);
+    const cutReason = await reasonShown(cut);
+    check(/could not be/.test(cutReason) && await cut.$eval("#retry", (e) => !e.hidden),
+          `half a .wasm is reported with Try again: "${cutReason}"`);
+    server.restore();
+    await cut.click("#retry");
+    await windowPainted(cut, 60000).then(() => check(true), () => check(false, "Try again loads the whole program after half a one"));
+    await cut.close();
 
     for (const [what, setUp, expected] of [
       ["no WebAssembly", () => { delete window.WebAssembly; }, /cannot run WebAssembly/],

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <exception>
 #include <stdexcept>
+#include <span>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -43,18 +44,20 @@ int main(int argc, char** argv) {
             artwork::writeFile(std::string(argv[1]) + "/" + p.file, p.bytes);
         const std::string icons = std::string(argv[1]) + "/icons";
         QDir().mkpath(QString::fromStdString(icons));
-        for (int size : artwork::kDesktopIconSizes) {
-            const artwork::RgbImage icon = artwork::windowIcon(fonts, size);
-            QImage png(size, size, QImage::Format_RGB32);
-            for (int y = 0; y < size; ++y)
-                for (int x = 0; x < size; ++x) {
-                    const artwork::Rgb p = icon.at(x, y);
-                    png.setPixel(x, y, qRgb(p.r, p.g, p.b));
-                }
-            const std::string path = icons + "/cartouchery-" + std::to_string(size) + ".png";
-            if (!png.save(QString::fromStdString(path), "PNG"))
-                throw std::runtime_error("cannot write " + path);
-        }
+        for (const auto& sizes : {std::span<const int>(artwork::kDesktopIconSizes),
+                                  std::span<const int>(artwork::kWebIconSizes)})
+            for (int size : sizes) {
+                const artwork::RgbImage icon = artwork::windowIcon(fonts, size);
+                QImage png(size, size, QImage::Format_RGB32);
+                for (int y = 0; y < size; ++y)
+                    for (int x = 0; x < size; ++x) {
+                        const artwork::Rgb p = icon.at(x, y);
+                        png.setPixel(x, y, qRgb(p.r, p.g, p.b));
+                    }
+                const std::string path = icons + "/cartouchery-" + std::to_string(size) + ".png";
+                if (!png.save(QString::fromStdString(path), "PNG"))
+                    throw std::runtime_error("cannot write " + path);
+            }
         if (!sheet.empty()) artwork::writeContactSheet(pictures, fonts, sheet);
         if (!signs.empty()) artwork::writeSignsSheet(pictures, fonts, signs);
         std::printf("wrote %zu pictures to %s\n", pictures.size(), argv[1]);

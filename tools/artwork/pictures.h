@@ -25,9 +25,11 @@ std::vector<Asset> glyphs(const Fonts& fonts);
 std::vector<Asset> buttonFaces(const Fonts& fonts);
 std::vector<Asset> framing(const Fonts& fonts); // tile, panels, banner, icon, blanks
 
-// The window icon's design at a desktop icon size, for installing.
+// The window icon's design at a desktop icon size, for installing, and at the
+// sizes a phone or a browser asks of an installed web page.
 RgbImage windowIcon(const Fonts& fonts, int size);
 inline constexpr int kDesktopIconSizes[] = {48, 64, 128, 256};
+inline constexpr int kWebIconSizes[] = {192, 512};
 
 // Every picture of the set, in a fixed order.
 std::vector<Asset> allPictures(const Fonts& fonts);

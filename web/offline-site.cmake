@@ -1,0 +1,26 @@
+# Makes the site installable and able to start offline (cmake -P, after
+# make-site.cmake; SITE_DIR, WEB_DIR and SOURCE_DIR come from
+# web/CMakeLists.txt): the web app manifest with its icons, and the service
+# worker that keeps this build's files. The build's name is a digest of
+# those files, so any change makes a new worker, which replaces the old
+# build whole.
+cmake_minimum_required(VERSION 3.25)
+file(COPY ${WEB_DIR}/cartouchery.webmanifest
+          ${SOURCE_DIR}/assets/icons/cartouchery-192.png ${SOURCE_DIR}/assets/icons/cartouchery-512.png
+     DESTINATION ${SITE_DIR})
+
+set(kept index.html cartouchery.html cartouchery.css loader.js cartouchery.js cartouchery.wasm
+         cartouchery.ico cartouchery-64.png cartouchery-192.png cartouchery-512.png
+         cartouchery.webmanifest)
+set(digests "")
+set(names "")
+foreach(name ${kept})
+  file(SHA256 ${SITE_DIR}/${name} digest)
+  string(APPEND digests "${name} ${digest}\n")
+  list(APPEND names "\"${name}\"")
+endforeach()
+string(SHA256 build "${digests}")
+string(SUBSTRING ${build} 0 16 CARTOUCHERY_BUILD)
+list(JOIN names ", " CARTOUCHERY_KEPT_FILES)
+set(CARTOUCHERY_KEPT_FILES "[${CARTOUCHERY_KEPT_FILES}]")
+configure_file(${WEB_DIR}/service-worker.js.in ${SITE_DIR}/service-worker.js @ONLY)
