@@ -103,6 +103,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     prefix = "/"
     quiet = False
     protocol_version = "HTTP/1.1"
+    body_bytes = 0
 
     def do_GET(self):
         self.answer(send_body=True)
@@ -111,6 +112,7 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         self.answer(send_body=False)
 
     def answer(self, send_body):
+        self.body_bytes = 0
         try:
             url_path = urllib.parse.urlsplit(self.path).path
             path, folder = site_file(self.root, url_path, self.prefix)
@@ -156,21 +158,32 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             return
         with open(sent, "rb") as file:
             body = file.read()
+        self.body_bytes = len(body) if send_body else 0
         self.send_response(200)
         for key, value in headers.items():
             self.send_header(key, value)
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         if send_body:
-            self.wfile.write(body)
+            try:
+                self.wfile.write(body)
+            except (BrokenPipeError, ConnectionResetError):
+                # The browser went away mid-file (a closed tab): nothing to do.
+                self.close_connection = True
 
     def refuse(self, status, body, send_body):
+        self.body_bytes = len(body) if send_body else 0
         self.send_response(status)
         self.send_header("Content-Type", "text/plain; charset=utf-8")
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         if send_body:
             self.wfile.write(body)
+
+    def log_request(self, code="-", size="-"):
+        # The bytes of each body sent, so that a measure can add up what
+        # travelled.
+        self.log_message('"%s" %s %d', self.requestline, str(code), self.body_bytes)
 
     def log_message(self, format, *args):
         if not self.quiet:
