@@ -165,11 +165,14 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         self.send_header("Content-Length", str(len(body)))
         self.end_headers()
         if send_body:
-            try:
-                self.wfile.write(body)
-            except (BrokenPipeError, ConnectionResetError):
-                # The browser went away mid-file (a closed tab): nothing to do.
-                self.close_connection = True
+            self.wfile.write(body)
+
+    def handle(self):
+        try:
+            super().handle()
+        except (BrokenPipeError, ConnectionResetError):
+            # The browser went away mid-file (a closed tab): nothing to do.
+            self.close_connection = True
 
     def refuse(self, status, body, send_body):
         self.body_bytes = len(body) if send_body else 0

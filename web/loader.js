@@ -7,6 +7,8 @@
   const program = script.dataset.program;
   const programBytes = Number(script.dataset.wasmBytes) || 0;
   const element = (id) => document.getElementById(id);
+  const { text, translate } = window.cartoucheryPage;
+  translate();
   const windowArea = element("window");
 
   function megabytes(n) {
@@ -15,7 +17,7 @@
 
   // What the "Try again" button does now: nothing shown when nothing would help.
   let retry = null;
-  function fail(reason, then, label = "Try again") {
+  function fail(reason, then, label = text("tryAgain")) {
     retry = then;
     element("loading").hidden = true;
     element("reason").textContent = reason;
@@ -47,7 +49,7 @@
         tag.onerror = () => {
           tag.remove();
           runtime = null;
-          reject(new Error("the file " + program + ".js could not be loaded"));
+          reject(new Error(text("notLoaded", { file: program + ".js" })));
         };
         document.body.appendChild(tag);
       });
@@ -66,8 +68,8 @@
   async function downloadProgram(progress) {
     const response = await fetch(program + ".wasm", attempts++ ? { cache: "reload" } : {});
     if (!response.ok)
-      throw new Error("the server answered " + response.status + " " + response.statusText +
-                      " for " + program + ".wasm");
+      throw new Error(text("serverAnswered", { status: (response.status + " " + response.statusText).trim(),
+                                              file: program + ".wasm" }));
     const encoded = Boolean(response.headers.get("Content-Encoding"));
     const travelling = Number(response.headers.get("Content-Length")) || 0;
     const unpacked = programBytes || (encoded ? 0 : travelling);
@@ -89,36 +91,32 @@
 
   function showProgress(arrived, unpacked, travelling) {
     const bar = element("progress");
-    const text = element("received");
+    const said = element("received");
     if (!unpacked) {
       // No total known: the bar moves on its own, the text counts what came.
       bar.removeAttribute("value");
-      text.textContent = megabytes(arrived);
+      said.textContent = megabytes(arrived);
       return;
     }
     const share = Math.min(arrived / unpacked, 1);
     bar.max = 1;
     bar.value = share;
-    text.textContent = travelling
-      ? megabytes(share * travelling) + " of " + megabytes(travelling)
+    said.textContent = travelling
+      ? text("ofTotal", { done: megabytes(share * travelling), total: megabytes(travelling) })
       : Math.floor(share * 100) + " %";
   }
 
   async function start() {
     if (location.protocol === "file:") {
-      fail("This page must be served over HTTP: browsers do not run WebAssembly from a file " +
-           "opened on the disk. Serve its folder with scripts/serve-web.py from the program's source, " +
-           "and open http://localhost:8000/cartouchery.html.", null);
+      fail(text("fromDisk"), null);
       return;
     }
     if (typeof WebAssembly !== "object" || typeof WebAssembly.compile !== "function") {
-      fail("This browser cannot run WebAssembly, which The Cartouchery needs. A current " +
-           "Firefox, Chrome, Edge or Safari can.", null);
+      fail(text("noWebAssembly"), null);
       return;
     }
     if (!webGLWorks()) {
-      fail("This browser has WebGL turned off or unavailable, and The Cartouchery draws its " +
-           "window through it. Turn on hardware acceleration, or try another browser.", null);
+      fail(text("noWebGL"), null);
       return;
     }
     element("failed").hidden = true;
@@ -127,13 +125,13 @@
     try {
       [module] = await Promise.all([downloadProgram(showProgress), loadRuntime()]);
     } catch (e) {
-      fail("The program could not be downloaded: " + e.message + ".", start);
+      fail(text("notDownloaded", { reason: e.message }), start);
       return;
     }
     // Past this point a fault in the program surfaces as an uncaught error.
-    addEventListener("error", (e) => fail("The program stopped: " + e.message + ".", reload),
+    addEventListener("error", (e) => fail(text("stopped", { reason: e.message }), reload),
                      { once: true });
-    addEventListener("cartouchery-ended", () => fail("The Cartouchery has ended.", reload, "Start again"));
+    addEventListener("cartouchery-ended", () => fail(text("ended"), reload, text("startAgain")));
     addEventListener("cartouchery-window-painted", () => {
       windowArea.classList.add("running");
       element("screen").focus();
@@ -144,13 +142,13 @@
       instantiateWasm(imports, instantiated) {
         WebAssembly.instantiate(module, imports).then(
           (instance) => instantiated(instance, module),
-          (e) => fail("The program could not be started: " + e.message + ".", reload));
+          (e) => fail(text("notStarted", { reason: e.message }), reload));
         return {};
       },
       locateFile: (name) => name,
       print: (text) => console.log(text),
       printErr: (text) => console.warn(text),
-      onAbort: (what) => fail("The program stopped: " + what + ".", reload),
+      onAbort: (what) => fail(text("stopped", { reason: what }), reload),
     });
   }
 

@@ -4,7 +4,7 @@
 file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR}/licenses)
 file(COPY ${PROGRAM_DIR}/cartouchery.js ${PROGRAM_DIR}/cartouchery.wasm
-          ${WEB_DIR}/loader.js ${WEB_DIR}/cartouchery.css
+          ${WEB_DIR}/loader.js ${WEB_DIR}/page-texts.js ${WEB_DIR}/cartouchery.css
           ${SOURCE_DIR}/assets/icons/cartouchery-64.png
      DESTINATION ${SITE_DIR})
 file(COPY_FILE ${SOURCE_DIR}/assets/window.ico ${SITE_DIR}/cartouchery.ico)
@@ -14,6 +14,34 @@ if(SOURCE_ARCHIVE)
   set(CARTOUCHERY_SOURCE_ARCHIVE ${SOURCE_ARCHIVE})
 else()
   set(CARTOUCHERY_SOURCE_ARCHIVE "licenses/")
+endif()
+# The desktop programs: carried in downloads/ where the build was given
+# them, linked where they live elsewhere, and otherwise not offered at all,
+# so that the page never links to nothing.
+string(REPLACE "|" ";" DESKTOP_PACKAGES "${DESKTOP_PACKAGES}")
+if(DESKTOP_PACKAGES)
+  file(MAKE_DIRECTORY ${SITE_DIR}/downloads)
+  set(items "")
+  foreach(package ${DESKTOP_PACKAGES})
+    get_filename_component(name ${package} NAME)
+    file(COPY ${package} DESTINATION ${SITE_DIR}/downloads)
+    file(SIZE ${package} bytes)
+    math(EXPR tenths "(${bytes} + 50000) / 100000")
+    math(EXPR whole "${tenths} / 10")
+    math(EXPR tenth "${tenths} % 10")
+    string(APPEND items "<li><a href=\"${name}\">${name}</a> (${whole}.${tenth} MB)</li>\n")
+  endforeach()
+  file(WRITE ${SITE_DIR}/downloads/index.html
+"<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>The Cartouchery: the desktop program</title></head>
+<body><h1>The Cartouchery for Linux and Windows</h1>\n<ul>\n${items}</ul>
+<p><a href=\"../cartouchery.html\">Back to The Cartouchery</a></p>\n</body></html>\n")
+  set(DOWNLOADS_URL "downloads/")
+endif()
+if(DOWNLOADS_URL)
+  set(CARTOUCHERY_DOWNLOADS_LINK
+      "<a href=\"${DOWNLOADS_URL}\" data-text=\"desktop\">The desktop program for Linux and Windows</a> ·\n    ")
+else()
+  set(CARTOUCHERY_DOWNLOADS_LINK "")
 endif()
 configure_file(${WEB_DIR}/cartouchery.html.in ${SITE_DIR}/cartouchery.html @ONLY)
 # A bare address of the folder opens the page too.

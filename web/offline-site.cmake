@@ -9,7 +9,7 @@ file(COPY ${WEB_DIR}/cartouchery.webmanifest
           ${SOURCE_DIR}/assets/icons/cartouchery-192.png ${SOURCE_DIR}/assets/icons/cartouchery-512.png
      DESTINATION ${SITE_DIR})
 
-set(kept index.html cartouchery.html cartouchery.css loader.js cartouchery.js cartouchery.wasm
+set(kept index.html cartouchery.html cartouchery.css loader.js page-texts.js cartouchery.js cartouchery.wasm
          cartouchery.ico cartouchery-64.png cartouchery-192.png cartouchery-512.png
          cartouchery.webmanifest)
 set(digests "")

@@ -3,7 +3,7 @@
 # bench/web/CMakeLists.txt).
 cmake_minimum_required(VERSION 3.25)
 file(REMOVE_RECURSE ${EMPTY_SITE_DIR})
-file(COPY ${SITE_DIR}/loader.js ${SITE_DIR}/cartouchery.css ${SITE_DIR}/cartouchery.ico
+file(COPY ${SITE_DIR}/loader.js ${SITE_DIR}/page-texts.js ${SITE_DIR}/cartouchery.css ${SITE_DIR}/cartouchery.ico
           ${PROGRAM_DIR}/empty_window.js ${PROGRAM_DIR}/empty_window.wasm
      DESTINATION ${EMPTY_SITE_DIR})
 file(SIZE ${EMPTY_SITE_DIR}/empty_window.wasm bytes)

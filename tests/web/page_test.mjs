@@ -131,7 +131,8 @@ function fetched(url, headers = {}) {
     get(url, { headers }, (response) => {
       const parts = [];
       response.on("data", (part) => parts.push(part));
-      response.on("end", () => resolve(Object.assign(Buffer.concat(parts), { headers: response.headers })));
+      response.on("end", () => resolve(Object.assign(Buffer.concat(parts),
+                                                     { status: response.statusCode, headers: response.headers })));
     }).on("error", reject));
 }
 
@@ -264,7 +265,41 @@ async function main() {
     await sharp.goto(server.url + "cartouchery.html");
     await windowPainted(sharp);
     await checkShows(sharp, start, "at a device pixel ratio of 2, the start screen in 2 x 2 blocks", 2);
+
+    // Every link of the page that stays on the site leads somewhere; the
+    // desktop programs are linked only where the site carries them.
+    const links = await sharp.$$eval("main a", (as) => as.map((a) => a.href));
+    for (const link of links.filter((l) => l.startsWith(server.url))) {
+      const answer = await fetched(link);
+      check(answer.status === 200, `the page's link ${link} leads to a file, found ${answer.status}`);
+    }
+    const carriesPackages = existsSync(join(site, "downloads"));
+    check(carriesPackages === links.some((l) => l.endsWith("/downloads/")),
+          `the page links to the desktop programs exactly when the site carries them (${carriesPackages})`);
     await sharp.close();
+
+    // The page speaks the visitor's language, as the program does, and reads
+    // right to left in Arabic; the window itself never mirrors.
+    for (const [languages, lang, dir, saying] of [
+      [["de-DE", "de"], "de", "ltr", /Leeren/],
+      [["ar-EG"], "ar", "rtl", /مسح/],
+      [["it-IT", "fr-CA"], "fr", "ltr", /Effacer/],
+      [["it-IT"], "en", "ltr", /Clear/],
+    ]) {
+      const visitor = await browser.newPage();
+      await visitor.evaluateOnNewDocument((wanted) =>
+        Object.defineProperty(navigator, "languages", { get: () => wanted }), languages);
+      await visitor.goto(server.url);
+      const seen = await visitor.evaluate(() => ({
+        lang: document.documentElement.lang, dir: document.documentElement.dir,
+        help: document.querySelector(".help").textContent,
+        window: getComputedStyle(document.getElementById("window")).direction,
+      }));
+      check(seen.lang === lang && seen.dir === dir && saying.test(seen.help) && seen.window === "ltr",
+            `for ${languages.join(", ")} the page is in ${lang}, ${dir}, its window left to right: ` +
+            `${seen.lang}, ${seen.dir}, window ${seen.window}, "${seen.help.slice(0, 40)}…"`);
+      await visitor.close();
+    }
 
     // Installable: the page names its manifest, which names the program and
     // its icons at the sizes they are.
