@@ -14,10 +14,16 @@ const serveWeb = resolve(dirname(fileURLToPath(import.meta.url)), "../../scripts
 // Serves the folder under a subfolder of the server, as a site may be
 // uploaded. alter(name, bytes) takes a file and its compressed copies away,
 // as a failed upload would, or puts other bytes in their place; restore()
-// brings them back.
+// brings them back. sent.bytes adds up the bodies the server has sent.
 export async function serveSite(folder, subfolder = "/apps/cartouchery/") {
-  const server = spawn("/usr/bin/python3", [serveWeb, folder, "--port", "0", "--prefix", subfolder, "--quiet"],
-                       { stdio: ["ignore", "pipe", "inherit"] });
+  const server = spawn("/usr/bin/python3", [serveWeb, folder, "--port", "0", "--prefix", subfolder],
+                       { stdio: ["ignore", "pipe", "pipe"] });
+  const sent = { bytes: 0 };
+  createInterface({ input: server.stderr }).on("line", (line) => {
+    const logged = line.match(/" (\d{3}) (\d+)$/);
+    if (logged) sent.bytes += Number(logged[2]);
+    else console.warn(line);
+  });
   const firstLine = await new Promise((resolveLine, reject) => {
     createInterface({ input: server.stdout }).once("line", resolveLine);
     server.once("exit", (code) => reject(new Error(`serve-web.py ended with ${code} before serving`)));
@@ -27,6 +33,7 @@ export async function serveSite(folder, subfolder = "/apps/cartouchery/") {
   const moved = [];
   return {
     url,
+    sent,
     alter(name, bytes = null) {
       for (const file of [name, name + ".br", name + ".gz"]) {
         if (!existsSync(join(folder, file))) continue;
