@@ -15,20 +15,22 @@ void print(std::FILE* to, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), to);
 }
 
-// What QGuiApplication and QApplication read from the command line themselves.
-void acceptQtOptions(QCommandLineParser& parser) {
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "style",
-                             "stylesheet", "display", "geometry", "session", "qmljsdebugger"}) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+// The program's own options: Qt's are never listed here, Qt takes them out
+// itself, so that every one Qt and its platform plugin know passes through.
+struct Usage {
+    explicit Usage(const Project& project) {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(Texts::tr(project.description));
     }
-    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+};
+
+QStringList words(int argc, char** argv) {
+    QStringList words;
+    for (int i = 0; i < argc; ++i) words.append(QString::fromLocal8Bit(argv[i]));
+    return words;
 }
 
 } // namespace
@@ -40,29 +42,35 @@ std::optional<int> answerCommandLine(int argc, char** argv, const Project& proje
     QCoreApplication::setApplicationVersion(project.version);
     const Translations translations(project.name);
 
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Texts::tr(project.description));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    acceptQtOptions(parser);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, parser.errorText() + QStringLiteral("\n\n") + parser.helpText());
-        return 2;
-    }
-    if (parser.isSet(help)) {
-        print(stdout, parser.helpText());
+    Usage usage(project);
+    // Qt's options are still in the words and unknown here; they do not
+    // stop the answer, and the application refuses what is left later.
+    usage.parser.parse(words(argc, argv));
+    if (usage.parser.isSet(usage.help)) {
+        print(stdout, usage.parser.helpText());
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (usage.parser.isSet(usage.version)) {
         print(stdout, project.name + QLatin1Char(' ') + project.version + QLatin1Char('\n'));
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        print(stderr,
-              Texts::tr("%1 opens no files: %2")
-                      .arg(project.name, parser.positionalArguments().join(QLatin1Char(' '))) +
-                  QStringLiteral("\n\n") + parser.helpText());
+    return std::nullopt;
+}
+
+std::optional<int> refuseLeftOptions(int argc, char** argv, const Project& project) {
+    if (argc < 2) return std::nullopt;
+    Usage usage(project);
+    const QStringList left = words(argc, argv);
+    if (!usage.parser.parse(left)) {
+        print(stderr, usage.parser.errorText() + QStringLiteral("\n\n") + usage.parser.helpText());
+        return 2;
+    }
+    // Only the application knows Qt's own options, which --help-all lists
+    // too; Qt prints them and ends the program.
+    if (usage.parser.isSet(QStringLiteral("help-all"))) usage.parser.process(left);
+    if (const QStringList files = usage.parser.positionalArguments(); !files.isEmpty()) {
+        print(stderr, Texts::tr("%1 opens no files: %2").arg(project.name, files.join(QLatin1Char(' '))) +
+                          QStringLiteral("\n\n") + usage.parser.helpText());
         return 2;
     }
     return std::nullopt;
