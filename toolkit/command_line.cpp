@@ -27,12 +27,6 @@ struct Usage {
     const QCommandLineOption version = parser.addVersionOption();
 };
 
-QStringList words(int argc, char** argv) {
-    QStringList words;
-    for (int i = 0; i < argc; ++i) words.append(QString::fromLocal8Bit(argv[i]));
-    return words;
-}
-
 } // namespace
 
 std::optional<int> answerCommandLine(int argc, char** argv, const Project& project) {
@@ -43,9 +37,9 @@ std::optional<int> answerCommandLine(int argc, char** argv, const Project& proje
     const Translations translations(project.name);
 
     Usage usage(project);
-    // Qt's options are still in the words and unknown here; they do not
+    // Qt's options are still among the arguments and unknown here; they do not
     // stop the answer, and the application refuses what is left later.
-    usage.parser.parse(words(argc, argv));
+    usage.parser.parse(QCoreApplication::arguments());
     if (usage.parser.isSet(usage.help)) {
         print(stdout, usage.parser.helpText());
         return 0;
@@ -57,10 +51,12 @@ std::optional<int> answerCommandLine(int argc, char** argv, const Project& proje
     return std::nullopt;
 }
 
-std::optional<int> refuseLeftOptions(int argc, char** argv, const Project& project) {
-    if (argc < 2) return std::nullopt;
+std::optional<int> refuseLeftOptions(const Project& project) {
+    // What the application left in argv (on Windows, from the wide command
+    // line).
+    const QStringList left = QCoreApplication::arguments();
+    if (left.size() < 2) return std::nullopt;
     Usage usage(project);
-    const QStringList left = words(argc, argv);
     if (!usage.parser.parse(left)) {
         print(stderr, usage.parser.errorText() + QStringLiteral("\n\n") + usage.parser.helpText());
         return 2;
@@ -69,8 +65,9 @@ std::optional<int> refuseLeftOptions(int argc, char** argv, const Project& proje
     // too; Qt prints them and ends the program.
     if (usage.parser.isSet(QStringLiteral("help-all"))) usage.parser.process(left);
     if (const QStringList files = usage.parser.positionalArguments(); !files.isEmpty()) {
-        print(stderr, Texts::tr("%1 opens no files: %2").arg(project.name, files.join(QLatin1Char(' '))) +
-                          QStringLiteral("\n\n") + usage.parser.helpText());
+        print(stderr,
+              Texts::tr("%1 opens no files: %2").arg(project.name, files.join(QLatin1Char(' '))) +
+                  QStringLiteral("\n\n") + usage.parser.helpText());
         return 2;
     }
     return std::nullopt;

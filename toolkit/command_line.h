@@ -15,10 +15,10 @@ namespace toolkit {
 // been answered; nothing when the program should go on.
 std::optional<int> answerCommandLine(int argc, char** argv, const Project& project);
 
-// After the application has taken its own options out of argc and argv: the
+// After the application has taken its own options out of the command line: the
 // exit code when something is left that nobody knows; nothing when the
 // program should start. --help-all, which lists Qt's options as well, is
 // answered here, since only the application knows them.
-std::optional<int> refuseLeftOptions(int argc, char** argv, const Project& project);
+std::optional<int> refuseLeftOptions(const Project& project);
 
 } // namespace toolkit
