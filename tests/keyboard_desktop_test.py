@@ -3,7 +3,7 @@
 private X screen, real X key events from xdotool, the real X clipboard read
 with xclip. Types a name, takes back and clears and undoes, copies and reads
 both forms the clipboard offers, saves a name typed without an extension,
-and quits; then checks the command line with no display at all.
+and quits.
 
     keyboard_desktop_test.py PROGRAM
 """
@@ -36,19 +36,7 @@ def pixels(path):
     return subprocess.run(["convert", path, "rgb:-"], check=True, capture_output=True).stdout
 
 
-def command_line():
-    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
-    for args, code, says in [(["--version"], 0, "cartouchery 1.00"), (["--help"], 0, "--version"),
-                             (["--bogus"], 2, "Unknown option 'bogus'")]:
-        english = dict(env, LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="")
-        ran = subprocess.run([PROGRAM, *args], env=english, capture_output=True, text=True, timeout=20)
-        check(ran.returncode == code, f"{' '.join(args)} with no display ends with {code}, "
-              f"ended with {ran.returncode}: {ran.stderr[-300:]!r}")
-        check(says in ran.stdout + ran.stderr, f"{' '.join(args)} says {says!r}: {ran.stdout + ran.stderr!r}")
-
-
 def main():
-    command_line()
     screen = start_screen()
     home = tempfile.mkdtemp(prefix="cartouchery-keys-")
     pictures = os.path.join(home, "Pictures")

@@ -15,21 +15,17 @@ void print(std::FILE* to, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), to);
 }
 
-// What QGuiApplication and QApplication read from the command line themselves.
-void acceptQtOptions(QCommandLineParser& parser) {
-    for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin",
-                             "qwindowgeometry", "qwindowicon", "qwindowtitle", "style",
-                             "stylesheet", "display", "geometry", "session", "qmljsdebugger"}) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
+// The program's own options: Qt's are never listed here, Qt takes them out
+// itself, so that every one Qt and its platform plugin know passes through.
+struct Usage {
+    explicit Usage(const Project& project) {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(Texts::tr(project.description));
     }
-    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-}
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+};
 
 } // namespace
 
@@ -40,29 +36,38 @@ std::optional<int> answerCommandLine(int argc, char** argv, const Project& proje
     QCoreApplication::setApplicationVersion(project.version);
     const Translations translations(project.name);
 
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Texts::tr(project.description));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    acceptQtOptions(parser);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        print(stderr, parser.errorText() + QStringLiteral("\n\n") + parser.helpText());
-        return 2;
-    }
-    if (parser.isSet(help)) {
-        print(stdout, parser.helpText());
+    Usage usage(project);
+    // Qt's options are still among the arguments and unknown here; they do not
+    // stop the answer, and the application refuses what is left later.
+    usage.parser.parse(QCoreApplication::arguments());
+    if (usage.parser.isSet(usage.help)) {
+        print(stdout, usage.parser.helpText());
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (usage.parser.isSet(usage.version)) {
         print(stdout, project.name + QLatin1Char(' ') + project.version + QLatin1Char('\n'));
         return 0;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    return std::nullopt;
+}
+
+std::optional<int> refuseLeftOptions(const Project& project) {
+    // What the application left in argv (on Windows, from the wide command
+    // line).
+    const QStringList left = QCoreApplication::arguments();
+    if (left.size() < 2) return std::nullopt;
+    Usage usage(project);
+    if (!usage.parser.parse(left)) {
+        print(stderr, usage.parser.errorText() + QStringLiteral("\n\n") + usage.parser.helpText());
+        return 2;
+    }
+    // Only the application knows Qt's own options, which --help-all lists
+    // too; Qt prints them and ends the program.
+    if (usage.parser.isSet(QStringLiteral("help-all"))) usage.parser.process(left);
+    if (const QStringList files = usage.parser.positionalArguments(); !files.isEmpty()) {
         print(stderr,
-              Texts::tr("%1 opens no files: %2")
-                      .arg(project.name, parser.positionalArguments().join(QLatin1Char(' '))) +
-                  QStringLiteral("\n\n") + parser.helpText());
+              Texts::tr("%1 opens no files: %2").arg(project.name, files.join(QLatin1Char(' '))) +
+                  QStringLiteral("\n\n") + usage.parser.helpText());
         return 2;
     }
     return std::nullopt;

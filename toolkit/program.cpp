@@ -63,6 +63,8 @@ int run(int argc, char** argv, const Project& project) {
     QApplication::setApplicationName(project.name);
     QApplication::setApplicationVersion(project.version);
     QApplication::setDesktopFileName(project.desktopFileName);
+    // The application has taken out its own options: what is left is ours.
+    if (const auto refused = refuseLeftOptions(project)) return *refused;
     try {
         running->session = std::make_unique<Session>(
             project, [owner = running->owner] { return platform::saveDialog(owner); },

@@ -66,14 +66,8 @@ file(WRITE ${SITE_DIR}/licenses/index.html
 brings with it.</p>\n<ul>\n${items}</ul>\n<p><a href=\"../cartouchery.html\">Back to The Cartouchery</a></p>
 </body></html>\n")
 
-# The source of exactly what was built, uncommitted changes included.
+# The source of exactly what was built, made beside the site by
+# source-archive.cmake.
 if(SOURCE_ARCHIVE)
-  execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} stash create
-                  OUTPUT_VARIABLE tree OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
-  if(NOT tree)
-    set(tree HEAD)
-  endif()
-  execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} archive --format=tar.gz
-                          --prefix=cartouchery-${PROJECT_VERSION}/ -o ${SITE_DIR}/${SOURCE_ARCHIVE} ${tree}
-                  COMMAND_ERROR_IS_FATAL ANY)
+  file(COPY_FILE ${SOURCE_ARCHIVE_FILE} ${SITE_DIR}/${SOURCE_ARCHIVE})
 endif()
