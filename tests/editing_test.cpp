@@ -161,7 +161,8 @@ TEST_F(Keyboard, KeysThatWriteNothingChangeNothing) {
     const QImage before = window.grab().toImage();
     for (const QKeySequence& k : {QKeySequence(QKeySequence::Paste), QKeySequence(Qt::Key_Tab),
                                   QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return),
-                                  QKeySequence(Qt::CTRL | Qt::Key_B)})
+                                  QKeySequence(Qt::CTRL | Qt::Key_B),
+                                  QKeySequence(Qt::CTRL | Qt::Key_D)})
         keys(k);
     EXPECT_EQ(letters(), QStringLiteral("AB"));
     EXPECT_EQ(window.grab().toImage(), before) << "no pixel changed";

@@ -96,6 +96,7 @@ def run(program, pictures):
     anna = shown()
     steps = [("BackSpace", None, "Backspace takes the last sign away"),
              ("ctrl+z", anna, "Undo brings it back"),
+             ("ctrl+d", anna, "Ctrl+D leaves the strip as it is"),
              ("Delete", start, "Delete clears the strip"),
              ("ctrl+z", anna, "Undo brings the name back after Delete")]
     for key, expected, what in steps:
