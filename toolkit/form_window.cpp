@@ -154,17 +154,39 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void FormWindow::activate(Control& control) {
-    // A modal dialog (Save As) keeps the mouse from the window; assistive
-    // technology gets no way past it either. The check is made when the
-    // click runs, since it may have been queued before the dialog opened.
-    if (blockedByModal()) return;
+    // A modal dialog (Save As) or the open menu keeps the mouse from the
+    // window; assistive technology gets no way past them either. The check is
+    // made when the click runs, since it may have been queued before the
+    // dialog opened.
+    if (heldBack()) return;
     events_.click(control);
     changed();
 }
 
-bool FormWindow::blockedByModal() const {
+bool FormWindow::heldBack() const {
     const QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal->window() != window();
+    return (modal && modal->window() != window()) || QApplication::activePopupWidget();
+}
+
+void FormWindow::letGo() {
+    events_.cancelCapture();
+    changed();
+}
+
+// Every window that opens over this one is its child: the menu, the dialogs
+// and help all take it as their owner.
+void FormWindow::childEvent(QChildEvent* e) {
+    if (e->added() && e->child()->isWidgetType()) e->child()->installEventFilter(this);
+    QWidget::childEvent(e);
+}
+
+// A tooltip takes neither the keyboard nor the mouse.
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Show) {
+        const auto* shown = static_cast<QWidget*>(watched);
+        if (shown->isWindow() && shown->windowType() != Qt::ToolTip) letGo();
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void FormWindow::changed() {
@@ -181,10 +203,7 @@ void FormWindow::offerCommands() {
 // Another window taking the activation, or this one hiding, takes the mouse
 // with it: the release of a held button would never arrive.
 void FormWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        events_.cancelCapture();
-        changed();
-    }
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) letGo();
     QWidget::changeEvent(e);
 }
 
