@@ -108,6 +108,10 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* e) {
 
 void FormWindow::showMenu(QPoint global) {
     auto* menu = new QMenu(this);
+    // A menu takes its direction from its parent, and this window never
+    // mirrors; the menu reads in the language's direction, or its right to
+    // left texts run off an edge.
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
     for (const Offered& offered : commands_) {
         menu->addAction(offered.action);
         if (offered.command->endsGroup) menu->addSeparator();
