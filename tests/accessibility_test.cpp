@@ -162,7 +162,7 @@ TEST_F(Accessibility, PressesWaitBehindAModalDialog) {
 // mouse off.
 TEST_F(Accessibility, PressesWaitBehindTheMenu) {
     bool opened = false;
-    QTimer::singleShot(50, [&] {
+    QTimer::singleShot(50, &window, [&] {
         QWidget* menu = QApplication::activePopupWidget();
         if (!menu) return;
         opened = true;

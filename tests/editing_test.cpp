@@ -197,7 +197,7 @@ TEST_F(Keyboard, AGroupOfTwoSignsCopiesAsTwoCodePoints) {
 TEST_F(Keyboard, TheMenuListsEveryCommandWithItsKeys) {
     QStringList seen;
     auto readMenu = [&] {
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, &window, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 for (QAction* a : menu->actions())
                     if (!a->isSeparator())
@@ -275,7 +275,7 @@ TEST_F(Keyboard, AKeyOrButtonHeldAsSomethingOpensOverTheWindowComesUp) {
         QTest::mousePress(window.windowHandle(), Qt::LeftButton, {},
                           z.rectInWindow().center());
         bool opened = false;
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, &window, [&] {
             QWidget* over = QApplication::activePopupWidget();
             if (!over) over = QApplication::activeModalWidget();
             if (!over) return;

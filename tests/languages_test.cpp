@@ -97,7 +97,7 @@ TEST(Languages, TheMenuReadsInTheLanguagesDirectionAndShowsEveryTextWhole) {
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         bool opened = false;
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, &window, [&] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) return;
             opened = true;
