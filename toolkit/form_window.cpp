@@ -184,7 +184,8 @@ void FormWindow::childEvent(QChildEvent* e) {
     QWidget::childEvent(e);
 }
 
-// A tooltip takes neither the keyboard nor the mouse.
+// A window shown over this one takes the keyboard and the mouse; a tooltip
+// takes neither.
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Show) {
         const auto* shown = static_cast<QWidget*>(watched);
