@@ -23,7 +23,9 @@ void bindClear(toolkit::Form& form, toolkit::EventRouter& events,
         history->record(text, [&] { clearStrip(history->strip(), canvas, blank); });
     };
     events.bind(clear, {.click = click});
-    events.addCommand({text, QKeySequence::keyBindings(QKeySequence::Delete), click,
+    // The Delete key itself: the platform's Delete bindings take in Ctrl+D on
+    // Linux, which nobody presses to empty a strip.
+    events.addCommand({text, {QKeySequence(Qt::Key_Delete)}, click,
                        [history] { return filledSlots(history->strip()) > 0; }, true});
 }
 

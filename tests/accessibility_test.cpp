@@ -158,6 +158,27 @@ TEST_F(Accessibility, PressesWaitBehindAModalDialog) {
     EXPECT_EQ(strip(), QStringLiteral("empty")) << "the window takes presses again";
 }
 
+// The open menu keeps assistive technology off the window as it keeps the
+// mouse off.
+TEST_F(Accessibility, PressesWaitBehindTheMenu) {
+    bool opened = false;
+    QTimer::singleShot(50, &window, [&] {
+        QWidget* menu = QApplication::activePopupWidget();
+        if (!menu) return;
+        opened = true;
+        for (const char* name : {"A", "Save"})
+            press(name);
+        menu->close();
+    });
+    window.showMenu(window.mapToGlobal(QPoint(5, 90)));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(opened) << "the menu opened";
+    EXPECT_EQ(strip(), QStringLiteral("empty")) << "nothing got past the menu";
+    EXPECT_EQ(program.dialog->shown, 0) << "no Save As dialog behind the menu";
+    press("A");
+    EXPECT_EQ(strip(), QStringLiteral("vulture")) << "the window takes presses again";
+}
+
 // The control a screen reader finds at a point is the one a click there
 // reaches; a slot of the strip answers as the strip.
 TEST_F(Accessibility, TheControlAtAPointIsTheOneTheMouseHits) {

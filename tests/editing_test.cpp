@@ -12,11 +12,14 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace testing_support;
 
@@ -161,7 +164,8 @@ TEST_F(Keyboard, KeysThatWriteNothingChangeNothing) {
     const QImage before = window.grab().toImage();
     for (const QKeySequence& k : {QKeySequence(QKeySequence::Paste), QKeySequence(Qt::Key_Tab),
                                   QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return),
-                                  QKeySequence(Qt::CTRL | Qt::Key_B)})
+                                  QKeySequence(Qt::CTRL | Qt::Key_B),
+                                  QKeySequence(Qt::CTRL | Qt::Key_D)})
         keys(k);
     EXPECT_EQ(letters(), QStringLiteral("AB"));
     EXPECT_EQ(window.grab().toImage(), before) << "no pixel changed";
@@ -193,7 +197,7 @@ TEST_F(Keyboard, AGroupOfTwoSignsCopiesAsTwoCodePoints) {
 TEST_F(Keyboard, TheMenuListsEveryCommandWithItsKeys) {
     QStringList seen;
     auto readMenu = [&] {
-        QTimer::singleShot(50, [&] {
+        QTimer::singleShot(50, &window, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 for (QAction* a : menu->actions())
                     if (!a->isSeparator())
@@ -230,6 +234,68 @@ TEST_F(Keyboard, TheMenuListsEveryCommandWithItsKeys) {
     readMenu();
     QTest::keyClick(&window, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(seen.size(), 9) << "Shift+F10 opens it";
+}
+
+// Whatever opens over the window takes the keyboard and the mouse: a key or
+// button held as it opens comes up at once, since its release goes to what
+// opened, and the next press of that key writes.
+TEST_F(Keyboard, AKeyOrButtonHeldAsSomethingOpensOverTheWindowComesUp) {
+    struct Opener {
+        const char* what;
+        std::function<void()> open; // returns once what it opened has closed
+    };
+    const Opener openers[] = {
+        {"Shift+F10",
+         [&] { QTest::keyClick(window.windowHandle(), Qt::Key_F10, Qt::ShiftModifier); }},
+        // The window system turns the Menu key into this event.
+        {"the Menu key",
+         [&] {
+             QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 90),
+                                     window.mapToGlobal(QPoint(5, 90)));
+             QApplication::sendEvent(&window, &event);
+         }},
+        {"a right click outside the keys",
+         [&] {
+             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 90),
+                                     window.mapToGlobal(QPoint(5, 90)));
+             QApplication::sendEvent(&window, &event);
+         }},
+        {"a modal dialog",
+         [&] {
+             QMessageBox box(QMessageBox::Information, QString(), QString(), QMessageBox::Ok,
+                             &window);
+             box.exec();
+         }},
+    };
+    toolkit::Control& a = program.control("Image2");
+    toolkit::Control& z = program.control("Image29");
+    for (const Opener& opener : openers) {
+        program.click("Image33"); // the Clear button
+        down(Qt::Key_A, QStringLiteral("a"));
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {},
+                          z.rectInWindow().center());
+        bool opened = false;
+        QTimer::singleShot(50, &window, [&] {
+            QWidget* over = QApplication::activePopupWidget();
+            if (!over) over = QApplication::activeModalWidget();
+            if (!over) return;
+            opened = true;
+            EXPECT_EQ(a.picture, program.control("Image1", 0).picture)
+                << "A shows its up face under " << opener.what;
+            EXPECT_EQ(z.picture, program.control("Image1", 25).picture)
+                << "Z shows its up face under " << opener.what;
+            // The releases go to what opened.
+            QTest::simulateEvent(over, false, Qt::Key_A, {}, QStringLiteral("a"), false);
+            QTest::mouseRelease(over, Qt::LeftButton);
+            over->close();
+        });
+        opener.open();
+        QTest::qWait(100);
+        ASSERT_TRUE(opened) << opener.what << " opened nothing";
+        type(QStringLiteral("ab"));
+        EXPECT_EQ(letters(), QStringLiteral("AAB")) << "after " << opener.what;
+        EXPECT_EQ(a.picture, program.control("Image1", 0).picture) << "after " << opener.what;
+    }
 }
 
 TEST_F(Keyboard, HelpShowsEveryLetterWithItsSignAndEachKeyNamesItsSign) {

@@ -15,7 +15,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "support"))
-from desktop_session import check, grab, start_screen, summary, wait_for, xdotool  # noqa: E402
+from desktop_session import KEYS, check, grab, start_screen, summary, wait_for, xdotool  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
 TITLE = "The Cartouchery"
@@ -84,6 +84,7 @@ def run(program, pictures):
     anna = shown()
     steps = [("BackSpace", None, "Backspace takes the last sign away"),
              ("ctrl+z", anna, "Undo brings it back"),
+             ("ctrl+d", anna, "Ctrl+D leaves the strip as it is"),
              ("Delete", start, "Delete clears the strip"),
              ("ctrl+z", anna, "Undo brings the name back after Delete")]
     for key, expected, what in steps:
@@ -133,6 +134,7 @@ def run(program, pictures):
 
     xdotool("windowfocus", "--sync", window)
     time.sleep(0.3)
+    held_key_survives_the_menu(window, shown, settles_on, start)
     for key in ("Menu", "shift+F10"):
         shown_before = len(xdotool("search", "--onlyvisible", "--name", ""))
         xdotool("key", key)
@@ -150,6 +152,51 @@ def run(program, pictures):
     except subprocess.TimeoutExpired:
         code = None
     check(code == 0, f"Quit ends the program, exit code {code}")
+
+
+def key_face(data, width, name):
+    """The raw RGB of one key, 60 x 60, from a grab of the whole window."""
+    x, y = KEYS[name]
+    return b"".join(data[(row * width + x) * 3:(row * width + x + 60) * 3] for row in range(y, y + 60))
+
+
+def held_key_survives_the_menu(window, shown, settles_on, start):
+    """A letter held while the menu opens: its release goes to the menu, the
+    key shows its up face under it, and its next press writes all the same."""
+    xdotool("key", "Delete")
+    check(settles_on("the strip cleared", start), "Delete clears the strip")
+    xdotool("type", "--delay", "80", "aab")
+    time.sleep(0.5)
+    aab = shown()
+    width = grab(window)[0][0]
+    a_up = key_face(start, width, "A")
+    # A right click on the window's bottom left corner, below the keys, where
+    # the menu opens clear of the key A.
+    openers = [("shift+F10", ["key", "shift+F10"]), ("Menu", ["key", "Menu"]),
+               ("a right click outside the keys",
+                ["mousemove", "--window", window, "5", "500", "click", "3"])]
+    for what, opening in openers:
+        xdotool("key", "Delete")
+        settles_on("the strip cleared", start)
+        windows_before = len(xdotool("search", "--onlyvisible", "--name", ""))
+        xdotool("keydown", "a")
+        xdotool(*opening)
+        try:
+            wait_for(f"the menu after {what}",
+                     lambda: len(xdotool("search", "--onlyvisible", "--name", "")) > windows_before, 5)
+        except RuntimeError:
+            check(False, f"{what} opens the menu with A held")
+            xdotool("keyup", "a")
+            continue
+        time.sleep(0.3)
+        check(key_face(shown(), width, "A") == a_up,
+              f"A shows its up face under the menu opened by {what}")
+        xdotool("keyup", "a")
+        xdotool("key", "Escape")
+        time.sleep(0.3)
+        xdotool("type", "--delay", "80", "ab")
+        check(settles_on(f"AAB after the menu of {what}", aab),
+              f"A held while {what} opens the menu, then a and b, write AAB")
 
 
 if __name__ == "__main__":

@@ -8,10 +8,17 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <utility>
 
 using namespace testing_support;
 
@@ -74,6 +81,60 @@ TEST(Languages, TheWindowNeverMirrorsInARightToLeftLanguage) {
         << "the strip reads left to right";
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QLocale::setDefault(QLocale::c());
+}
+
+// The menu reads in the language's direction, though the window never
+// mirrors, and draws every text whole: no text pixel reaches either side of
+// an item, so none is cut off at the menu's edge.
+TEST(Languages, TheMenuReadsInTheLanguagesDirectionAndShowsEveryTextWhole) {
+    for (const auto& [locale, direction] : {std::pair{"en_US", Qt::LeftToRight},
+                                            std::pair{"ar_EG", Qt::RightToLeft}}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+        const toolkit::Translations translations(QStringLiteral("cartouchery"));
+        QGuiApplication::setLayoutDirection(direction); // as Qt's translation sets it
+        ProgramUnderTest program;
+        toolkit::FormWindow window(program.form(), program.session->events());
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        bool opened = false;
+        QTimer::singleShot(50, &window, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            opened = true;
+            EXPECT_EQ(menu->layoutDirection(), direction) << locale;
+            const QImage shown = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const int margin = 3; // beside the frame, where no text may reach
+            // The outermost line is the menu's frame, whatever the style says.
+            const int frame = std::max(
+                1, menu->style()->pixelMetric(QStyle::PM_MenuPanelWidth, nullptr, menu));
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator()) continue;
+                const QRect item = menu->actionGeometry(action).intersected(
+                    shown.rect().marginsRemoved(QMargins(frame, frame, frame, frame)));
+                // Text covers little of its own line: the colour seen most there is the ground.
+                std::map<QRgb, int> seen;
+                for (int x = 0; x < shown.width(); ++x)
+                    ++seen[shown.pixel(x, item.center().y())];
+                const QRgb background =
+                    std::max_element(seen.begin(), seen.end(), [](auto& l, auto& r) {
+                        return l.second < r.second;
+                    })->first;
+                for (int y = item.top(); y <= item.bottom(); ++y)
+                    for (int x : {frame, frame + 1, frame + 2, shown.width() - frame - margin,
+                                  shown.width() - frame - 2, shown.width() - frame - 1})
+                        ASSERT_EQ(shown.pixel(x, y), background)
+                            << locale << ": a text pixel at the edge of the menu, x " << x
+                            << " y " << y << " in \"" << action->text().toStdString() << "\" ("
+                            << action->shortcut().toString().toStdString() << "), "
+                            << shown.width() << " pixels wide";
+            }
+            menu->close();
+        });
+        window.showMenu(window.mapToGlobal(window.rect().center()));
+        EXPECT_TRUE(opened) << "the menu opened in " << locale;
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(QLocale::c());
+    }
 }
 
 // Each key's code points are the signs Unicode names by its Gardiner codes:

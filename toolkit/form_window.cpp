@@ -108,6 +108,10 @@ void FormWindow::contextMenuEvent(QContextMenuEvent* e) {
 
 void FormWindow::showMenu(QPoint global) {
     auto* menu = new QMenu(this);
+    // A menu takes its direction from its parent, and this window never
+    // mirrors; the menu reads in the language's direction, or its right to
+    // left texts run off an edge.
+    menu->setLayoutDirection(QGuiApplication::layoutDirection());
     for (const Offered& offered : commands_) {
         menu->addAction(offered.action);
         if (offered.command->endsGroup) menu->addSeparator();
@@ -154,17 +158,40 @@ void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void FormWindow::activate(Control& control) {
-    // A modal dialog (Save As) keeps the mouse from the window; assistive
-    // technology gets no way past it either. The check is made when the
-    // click runs, since it may have been queued before the dialog opened.
-    if (blockedByModal()) return;
+    // A modal dialog (Save As) or the open menu keeps the mouse from the
+    // window; assistive technology gets no way past them either. The check is
+    // made when the click runs, since it may have been queued before the
+    // dialog opened.
+    if (heldBack()) return;
     events_.click(control);
     changed();
 }
 
-bool FormWindow::blockedByModal() const {
+bool FormWindow::heldBack() const {
     const QWidget* modal = QApplication::activeModalWidget();
-    return modal && modal->window() != window();
+    return (modal && modal->window() != window()) || QApplication::activePopupWidget();
+}
+
+void FormWindow::letGo() {
+    events_.cancelCapture();
+    changed();
+}
+
+// Every window that opens over this one is its child: the menu, the dialogs
+// and help all take it as their owner.
+void FormWindow::childEvent(QChildEvent* e) {
+    if (e->added() && e->child()->isWidgetType()) e->child()->installEventFilter(this);
+    QWidget::childEvent(e);
+}
+
+// A window shown over this one takes the keyboard and the mouse; a tooltip
+// takes neither.
+bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::Show) {
+        const auto* shown = static_cast<QWidget*>(watched);
+        if (shown->isWindow() && shown->windowType() != Qt::ToolTip) letGo();
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void FormWindow::changed() {
@@ -181,10 +208,7 @@ void FormWindow::offerCommands() {
 // Another window taking the activation, or this one hiding, takes the mouse
 // with it: the release of a held button would never arrive.
 void FormWindow::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {
-        events_.cancelCapture();
-        changed();
-    }
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow()) letGo();
     QWidget::changeEvent(e);
 }
 

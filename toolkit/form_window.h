@@ -20,14 +20,22 @@ class FormWindow : public QWidget {
 
     Form& form() { return form_; }
     // A click asked for by assistive technology: the same path as the mouse's,
-    // and like the mouse's it does nothing while a modal dialog is open.
+    // and like the mouse's it does nothing while a modal dialog or the menu
+    // is open.
     void activate(Control& control);
-    bool blockedByModal() const;
+    bool heldBack() const;
     // The context menu, listing every command with its keys.
     void showMenu(QPoint global);
+    // Lets go of every held key and of the mouse: whatever opens over the
+    // window (the menu, a dialog, help) takes the keyboard and the mouse, and
+    // their releases never come here. Each of the program's own windows does
+    // this as it shows; what the platform opens outside Qt calls it first.
+    void letGo();
 
   protected:
     bool event(QEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include "form_window.h"
 #include "texts.h"
 
 #include <QApplication>
@@ -27,6 +28,12 @@ emscripten::val browserWindow() {
     return emscripten::val::global("window");
 }
 
+// The browser's own prompt and alert take the keyboard and the mouse outside
+// Qt, so the window lets go of them first.
+void letGo(QWidget* owner) {
+    if (auto* window = qobject_cast<FormWindow*>(owner)) window->letGo();
+}
+
 void alert(const QString& title, const QString& text) {
     browserWindow().call<void>("alert", (title + QStringLiteral("\n\n") + text).toStdString());
 }
@@ -35,7 +42,9 @@ void alert(const QString& title, const QString& text) {
 // decides where downloads go.
 class BrowserSaveDialog : public CommonDialog {
   public:
+    explicit BrowserSaveDialog(DialogOwner owner) : owner_(std::move(owner)) {}
     bool showSave() override {
+        letGo(owner_ ? owner_->data() : nullptr);
         QStringList extensions;
         for (const QString& type : qtFileTypes(filter))
             extensions << QLatin1Char('.') + fileTypeExtension(type);
@@ -58,6 +67,9 @@ class BrowserSaveDialog : public CommonDialog {
         fileName = QDir(start.path()).filePath(name);
         return true;
     }
+
+  private:
+    DialogOwner owner_;
 };
 
 class BrowserMessageSink : public QtMessageSink {
@@ -80,7 +92,10 @@ class BrowserMessageSink : public QtMessageSink {
                                                     window->size().boundedTo(area.size()), area));
         });
     }
-    void warn(const QString& title, const QString& text) override { alert(title, text); }
+    void warn(const QString& title, const QString& text) override {
+        letGo(owner());
+        alert(title, text);
+    }
     void inform(const QString& title, const QString& text) override {
         auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, owner());
         box->setTextFormat(Qt::RichText);
@@ -91,8 +106,8 @@ class BrowserMessageSink : public QtMessageSink {
 
 } // namespace
 
-std::unique_ptr<CommonDialog> saveDialog(DialogOwner) {
-    return std::make_unique<BrowserSaveDialog>();
+std::unique_ptr<CommonDialog> saveDialog(DialogOwner owner) {
+    return std::make_unique<BrowserSaveDialog>(std::move(owner));
 }
 
 std::unique_ptr<MessageSink> messageSink(DialogOwner owner) {
