@@ -134,7 +134,7 @@
     addEventListener("cartouchery-ended", () => fail(text("ended"), reload, text("startAgain")));
     addEventListener("cartouchery-window-painted", () => {
       windowArea.classList.add("running");
-      element("screen").focus();
+      giveKeysToProgram();
       keepForNextVisit();
     }, { once: true });
     createQtAppInstance({
@@ -150,6 +150,17 @@
       printErr: (text) => console.warn(text),
       onAbort: (what) => fail(text("stopped", { reason: what }), reload),
     });
+  }
+
+  // The program reads the keys where its window has the focus. Qt takes the
+  // pointer's press for itself, which keeps the browser from moving the
+  // focus there, so a click or a tap on the window gives it the keys here;
+  // so does coming back to the page through Back or Forward.
+  function giveKeysToProgram() {
+    const screen = element("screen");
+    screen.focus({ preventScroll: true });
+    screen.addEventListener("pointerdown", () => screen.focus({ preventScroll: true }), { capture: true });
+    addEventListener("pageshow", () => screen.focus({ preventScroll: true }));
   }
 
   // The service worker keeps this build for the next visit, offline too.

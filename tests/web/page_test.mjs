@@ -166,7 +166,7 @@ async function main() {
       window.barShown = [];
       document.addEventListener("DOMContentLoaded", () => {
         const bar = document.getElementById("progress");
-        new MutationObserver(() => window.barShown.push(bar.position)).observe(bar, { attributes: true });
+        if (bar) new MutationObserver(() => window.barShown.push(bar.position)).observe(bar, { attributes: true });
       });
     });
     await page.goto(server.url);
@@ -246,6 +246,29 @@ async function main() {
     const png = existsSync(join(work, "BAC.png")) ? readFileSync(join(work, "BAC.png")) : Buffer.alloc(0);
     check(pngName === "BAC.png" && png.length > 24 && png.readUInt32BE(16) === 567 && png.readUInt32BE(20) === 53,
           `a .png name downloads a 567 x 53 PNG picture, found ${pngName}, ${png.length} bytes`);
+
+    // The keys: a click elsewhere on the page takes them from the program, a
+    // click on its window's background gives them back; so does coming back
+    // from the licences through Back.
+    await page.click(".help");
+    await page.keyboard.type("d");
+    const away = await shows(page, written, 1, 1500, true);
+    check(!away.length, `a letter typed after a click elsewhere on the page writes nothing: ${described(away)}`);
+    await click(page, [5, 140]);
+    await page.keyboard.type("d");
+    check((await shows(page, written, 1, 10000, true)).length > 0,
+          "a click on the window's background gives it the keys again");
+    await page.keyboard.press("Backspace");
+    await checkShows(page, written, "Backspace after it takes the letter away");
+    check(await page.evaluate(() => getComputedStyle(document.getElementById("window")).outlineStyle) === "solid",
+          "the window shows a focus ring while it has the keys");
+    await Promise.all([page.waitForNavigation(), page.click("a[href='licenses/']")]);
+    await Promise.all([page.waitForNavigation(), page.goBack()]);
+    await windowPainted(page);
+    await page.keyboard.press("Delete");
+    await checkShows(page, start, "after Back from the licences, Delete clears the strip");
+    await page.keyboard.type("bac");
+    await checkShows(page, written, "after Back from the licences, typing b, a, c writes BAC");
 
     // Quit, from the menu, ends the program; the page offers to start again.
     await page.mouse.click(box.x + 5, box.y + 90, { button: "right" });
