@@ -41,6 +41,19 @@ QString fileTypeExtension(const QString& type) {
     return firstPattern.match(type).captured(1);
 }
 
+QString filterExtension(const QString& filter, int index) {
+    const QStringList types = qtFileTypes(filter);
+    if (types.isEmpty()) return {};
+    return fileTypeExtension(types[std::clamp<qsizetype>(index, 0, types.size() - 1)]);
+}
+
+QString completedName(const QString& path, const QString& extension) {
+    const QFileInfo info(path);
+    if (extension.isEmpty() || info.isDir() || info.fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
+
 bool QtCommonDialog::showSave() {
     const QStringList types = qtFileTypes(filter);
     QFileDialog dialog(ownerWidget(owner_));
