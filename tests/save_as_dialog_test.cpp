@@ -7,13 +7,18 @@
 #include "support/modal_driver.h"
 #include "support/session.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 
 using namespace testing_support;
@@ -128,6 +133,77 @@ INSTANTIATE_TEST_SUITE_P(
                       Typed{"ANNA.PNG", nullptr, QMessageBox::NoButton, "ANNA.PNG", "\x89PNG",
                             false}),
     [](const auto& info) { return std::to_string(info.index); });
+
+// Qt's dialog refuses a name longer than the folder takes without a word: its
+// Save button greys out and Return does nothing.
+struct TooLong {
+    QString name;
+    QString completed; // as the dialog adds the extension
+    ModalDriver::Confirm confirm;
+};
+
+void PrintTo(const TooLong& t, std::ostream* os) {
+    *os << t.completed.size() << " characters, " << t.completed.right(4).toStdString() << ", by "
+        << (t.confirm == ModalDriver::Confirm::Return ? "Return" : "the Save button");
+}
+
+class TooLongNames : public RealSaveAs, public ::testing::WithParamInterface<TooLong> {};
+
+TEST_P(TooLongNames, AreRefusedWithTheReason) {
+    const TooLong& t = GetParam();
+    driver.names = {t.name};
+    driver.confirm = t.confirm;
+    program->click("Image32");
+    EXPECT_EQ(files(), (std::map<QString, QByteArray>())) << "nothing is written";
+    EXPECT_EQ(driver.keptSilently, std::vector<QString>()) << "names kept without a word";
+    ASSERT_EQ(program->messages->texts.size(), 1u) << "one message says why";
+    const QString& text = program->messages->texts[0];
+    // The name, then the system's own words for why, in its language.
+    const QString reason = text.section(path(t.completed) + QStringLiteral("\n\n"), 1);
+    EXPECT_FALSE(reason.trimmed().isEmpty())
+        << "it names the file and the reason: " << text.toStdString();
+#ifdef Q_OS_UNIX
+    EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
+#endif
+    ASSERT_EQ(driver.dialogsStartedWith.size(), 2u) << "the dialog opens again";
+    EXPECT_EQ(driver.dialogsStartedWith[1], t.completed) << "on the name given";
+}
+
+INSTANTIATE_TEST_SUITE_P(RealSaveAs, TooLongNames,
+                         ::testing::Values(TooLong{QString(300, QLatin1Char('A')),
+                                                   QString(300, QLatin1Char('A')) + ".bmp",
+                                                   ModalDriver::Confirm::Return},
+                                           TooLong{QString(300, QLatin1Char('A')),
+                                                   QString(300, QLatin1Char('A')) + ".bmp",
+                                                   ModalDriver::Confirm::SaveButton},
+                                           TooLong{QString(252, QLatin1Char('B')) + ".png",
+                                                   QString(252, QLatin1Char('B')) + ".png",
+                                                   ModalDriver::Confirm::Return}),
+                         [](const auto& info) { return std::to_string(info.index); });
+
+// The real message box shows such a name whole, however long: a box breaks
+// its lines only between words and after a slash.
+TEST(RealMessageBox, ShowsATooLongNameWhole) {
+    const QString name = QString(300, QLatin1Char('A')) + QStringLiteral(".bmp");
+    QString shown;
+    int wanted = 0, given = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box) return;
+        if (const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            shown = label->text().remove(QChar(0x200B)); // invisible places to break
+            wanted = label->minimumSizeHint().width();
+            given = label->width();
+        }
+        box->close();
+    });
+    toolkit::QtMessageSink(std::make_shared<QPointer<QWidget>>())
+        .warn(QStringLiteral("The Cartouchery"),
+              QStringLiteral("The picture could not be saved as\n/x/") + name +
+                  QStringLiteral("\n\nFile name too long"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("/x/") + name)) << shown.toStdString();
+    EXPECT_LE(wanted, given) << "pixels the box's text needs at the least, and has";
+}
 
 // The stand-in dialog of the other tests returns what the real one returns
 // for the same name typed with the same file type chosen.
