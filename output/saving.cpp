@@ -65,11 +65,11 @@ void saveStrip(const SaveControls& save) {
     toolkit::CommonDialog& dialog = *save.dialog;
     dialog.fileName = suggestedPath(save);
     while (dialog.showSave()) {
-        QString path = dialog.fileName;
-        // Every platform's dialog adds the chosen type's extension to a bare
-        // name; where one did not, it is added here.
-        if (QFileInfo(path).suffix().isEmpty()) path = withExtension(path, chosenType(dialog));
-        dialog.fileName = path; // the dialog opens again on the name given
+        // Exactly the name the dialog checked before it let it through: any
+        // change made here would reach a file nobody was asked about. A name
+        // ending in a dot ("J.R.R.") has an empty extension, so it is refused
+        // like any other that is neither type.
+        const QString path = dialog.fileName;
         const FileType* type = typeOf(path);
         if (!type) {
             save.messages->warn(

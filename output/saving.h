@@ -55,11 +55,12 @@ SaveControls saveControls(toolkit::Form& form);
 // so the file shows what the strip shows.
 void composeStrip(const SaveControls& save);
 
-// Compose, ask for a name, write. A cancel ends quietly. A name with an
-// extension of neither type, or a failed write, is reported with the file's
-// name, and the dialog opens again on that name; an existing file is left
-// whole. The dialog starts in the folder of the last save, with the letters
-// written as the name.
+// Compose, ask for a name, write under exactly the name the dialog returned.
+// A cancel ends quietly. A name with an extension of neither type (an empty
+// one too: "ANNA."), or a failed write, is reported with the file's name,
+// and the dialog opens again on that name; an existing file is left whole.
+// The dialog starts in the folder of the last save, with the letters written
+// as the name.
 void saveStrip(const SaveControls& save);
 
 // Where the dialog starts: the last folder saved to, remembered across runs,

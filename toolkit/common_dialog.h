@@ -22,8 +22,9 @@ class CommonDialog {
     int filterIndex = 0;
 
     // Shows the modal Save As dialog. Returns false when the user cancels.
-    // A name typed without an extension gets the chosen file type's; choosing
-    // an existing file asks before it is replaced.
+    // A name with no dot at all gets the chosen file type's extension (see
+    // completedName); choosing an existing file asks before it is replaced.
+    // The name returned is the name checked: the caller writes it as it is.
     virtual bool showSave() = 0;
 };
 

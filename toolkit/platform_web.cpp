@@ -63,8 +63,10 @@ class BrowserSaveDialog : public CommonDialog {
                                      name.lastIndexOf(QLatin1Char('\\'))) + 1);
             if (!name.isEmpty()) break;
         }
-        // A bare name gets the chosen type's extension where the save is made.
-        fileName = QDir(start.path()).filePath(name);
+        // As the desktop's dialog does. Nothing is replaced here: the browser
+        // downloads the file and keeps any earlier download beside it.
+        fileName =
+            completedName(QDir(start.path()).filePath(name), filterExtension(filter, filterIndex));
         return true;
     }
 

@@ -1,13 +1,23 @@
 #include "qt_dialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+
+#if defined(Q_OS_WIN)
+#include <qt_windows.h>
+#elif defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
 
 namespace toolkit {
 namespace {
@@ -15,6 +25,88 @@ namespace {
 QWidget* ownerWidget(const DialogOwner& owner) {
     return owner ? owner->data() : nullptr;
 }
+
+// The longest file name the folder takes, as Qt's dialog reckons it; -1 where
+// it cannot tell.
+long longestName(const QString& folder) {
+#if defined(Q_OS_WIN)
+    DWORD longest = 0;
+    const QString drive = QDir::toNativeSeparators(folder).left(3);
+    if (!::GetVolumeInformationW(reinterpret_cast<const wchar_t*>(drive.utf16()), nullptr, 0,
+                                 nullptr, &longest, nullptr, nullptr, 0))
+        return -1;
+    return long(longest);
+#elif defined(Q_OS_UNIX)
+    return ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+#else
+    Q_UNUSED(folder);
+    return -1;
+#endif
+}
+
+// A box breaks its lines only between words and after a slash, so a very
+// long file name ran off its edge: a long run of other characters gets an
+// invisible place to break (a zero-width space) every so often.
+QString breakableAnywhere(const QString& text) {
+    constexpr int kRun = 40;
+    QString broken;
+    int run = 0;
+    for (const QChar c : text) {
+        broken += c;
+        if (c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('\\'))
+            run = 0;
+        else if (++run >= kRun && !c.isHighSurrogate()) {
+            broken += QChar(0x200B);
+            run = 0;
+        }
+    }
+    return broken;
+}
+
+// Qt's dialog refuses a new name longer than its folder takes without a
+// word: its Save button greys out and Return does nothing. Such a name is let
+// through instead, so that the save fails and says why, as every save that
+// cannot be made does. A name that exists meets Qt's replace question as
+// ever: one that long never does.
+class SaveAsDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        if (nameTooLong())
+            QDialog::accept();
+        else
+            QFileDialog::accept();
+    }
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QFileDialog::showEvent(event);
+        // Qt's widgets exist once it shows, unless the system's dialog shows instead.
+        const auto* buttons = findChild<QDialogButtonBox*>();
+        if (QPushButton* save = buttons ? buttons->button(QDialogButtonBox::Save) : nullptr) {
+            save->installEventFilter(this);
+            keepEnabled(save);
+        }
+    }
+    // Qt greys the Save button out again whenever it looks at the name.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) keepEnabled(qobject_cast<QWidget*>(watched));
+        return QFileDialog::eventFilter(watched, event);
+    }
+
+  private:
+    void keepEnabled(QWidget* save) {
+        if (save && !save->isEnabled() && nameTooLong()) save->setEnabled(true);
+    }
+    bool nameTooLong() const {
+        const QStringList files = selectedFiles();
+        if (files.size() != 1) return false;
+        const QFileInfo name(files.first());
+        const long longest = longestName(name.path());
+        return !name.exists() && longest >= 0 && name.fileName().size() > longest;
+    }
+};
 
 } // namespace
 
@@ -41,9 +133,22 @@ QString fileTypeExtension(const QString& type) {
     return firstPattern.match(type).captured(1);
 }
 
+QString filterExtension(const QString& filter, int index) {
+    const QStringList types = qtFileTypes(filter);
+    if (types.isEmpty()) return {};
+    return fileTypeExtension(types[std::clamp<qsizetype>(index, 0, types.size() - 1)]);
+}
+
+QString completedName(const QString& path, const QString& extension) {
+    const QFileInfo info(path);
+    if (extension.isEmpty() || info.isDir() || info.fileName().contains(QLatin1Char('.')))
+        return path;
+    return path + QLatin1Char('.') + extension;
+}
+
 bool QtCommonDialog::showSave() {
     const QStringList types = qtFileTypes(filter);
-    QFileDialog dialog(ownerWidget(owner_));
+    SaveAsDialog dialog(ownerWidget(owner_));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(types);
     if (!types.isEmpty()) {
@@ -72,7 +177,7 @@ QWidget* QtMessageSink::owner() const {
 }
 
 void QtMessageSink::warn(const QString& title, const QString& text) {
-    QMessageBox::warning(owner(), title, text);
+    QMessageBox::warning(owner(), title, breakableAnywhere(text));
 }
 
 void QtMessageSink::inform(const QString& title, const QString& text) {

@@ -46,5 +46,11 @@ QStringList qtFileTypes(const QString& filter);
 QString qtFilter(const QString& filter);
 // "bmp" for "picture (*.bmp)": the extension of a type's first pattern.
 QString fileTypeExtension(const QString& type);
+// The extension of the filter's file type at that index (the nearest one
+// where the index is out of range); empty for an empty filter.
+QString filterExtension(const QString& filter, int index);
+// The name as Qt's Save As dialog completes it: a name with no dot at all
+// gets the extension, any other is kept as typed ("ANNA." stays "ANNA.").
+QString completedName(const QString& path, const QString& extension);
 
 } // namespace toolkit

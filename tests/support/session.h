@@ -6,6 +6,7 @@
 #include "operations.h"
 #include "program.h"
 #include "project.h"
+#include "qt_dialogs.h"
 
 #include <QWidget>
 
@@ -47,7 +48,8 @@ class FakeDialog : public toolkit::CommonDialog {
         std::optional<QString> a = answers.empty() ? std::nullopt : answers.front();
         if (!answers.empty()) answers.pop_front();
         if (!types.empty()) filterIndex = types.front(), types.pop_front();
-        if (a) fileName = *a;
+        // Completed as Qt's own dialog completes it.
+        if (a) fileName = toolkit::completedName(*a, toolkit::filterExtension(filter, filterIndex));
         return a.has_value();
     }
 };
@@ -82,17 +84,18 @@ struct ProgramUnderTest {
     RecordedMessages* messages = nullptr;
     std::unique_ptr<toolkit::Session> session;
 
-    ProgramUnderTest() {
+    ProgramUnderTest()
+        : ProgramUnderTest([this] {
+              auto d = std::make_unique<FakeDialog>();
+              dialog = d.get();
+              return d;
+          }) {}
+    // With another Save As dialog (Qt's real one); `dialog` stays null.
+    explicit ProgramUnderTest(std::function<std::unique_ptr<toolkit::CommonDialog>()> dialogs) {
         auto recorded = std::make_unique<RecordedMessages>();
         messages = recorded.get();
-        session = std::make_unique<toolkit::Session>(
-            app::project(),
-            [this] {
-                auto d = std::make_unique<FakeDialog>();
-                dialog = d.get();
-                return d;
-            },
-            std::move(recorded));
+        session = std::make_unique<toolkit::Session>(app::project(), std::move(dialogs),
+                                                     std::move(recorded));
     }
 
     toolkit::Form& form() { return session->form(); }
