@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -90,16 +92,13 @@ class Reader {
             failAt(sizeAt, "picture block length " + std::to_string(blockLength) +
                                " does not match picture size " + std::to_string(size) + " + 8");
         auto data = take(size, "picture data");
-        // Identical files are one picture. Files are told apart by their size
-        // and their ends first, so that a file met once is never read whole.
-        auto& alike = pictures_[sketch(data)];
-        for (const PictureBytes& known : alike)
-            if (std::equal(known->bytes().begin(), known->bytes().end(), data.begin(), data.end()))
-                return known;
-        return alike.emplace_back(
-            storage_ == PictureStorage::Borrow
-                ? std::make_shared<const PictureFile>(data)
-                : std::make_shared<const PictureFile>(Bytes(data.begin(), data.end())));
+        // Identical files are one picture.
+        Alike& alike = pictures_[sketch(data)];
+        if (!alike.first) return alike.first = stored(data);
+        if (alike.byHash.empty()) alike.sameAs(alike.first->bytes()) = alike.first;
+        PictureBytes& known = alike.sameAs(data);
+        if (!known) known = stored(data);
+        return known;
     }
 
     template <class T> T value() {
@@ -223,6 +222,12 @@ class Reader {
     }
 
   private:
+    PictureBytes stored(std::span<const uint8_t> file) const {
+        return storage_ == PictureStorage::Borrow
+                   ? std::make_shared<const PictureFile>(file)
+                   : std::make_shared<const PictureFile>(Bytes(file.begin(), file.end()));
+    }
+
     // A file's size with up to 32 bytes from each end.
     static std::string sketch(std::span<const uint8_t> file) {
         const size_t n = std::min<size_t>(32, file.size());
@@ -232,9 +237,32 @@ class Reader {
         return key;
     }
 
+    struct InByteOrder {
+        bool operator()(std::span<const uint8_t> a, std::span<const uint8_t> b) const {
+            return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+        }
+    };
+
+    // Files of one sketch. A file met alone is never read whole. Once a
+    // second comes, each is hashed whole once, and compared byte for byte
+    // only with files of its hash; those are kept in the order of their
+    // bytes, so that even files made to collide cost a comparison per
+    // halving, never one with every earlier file.
+    struct Alike {
+        PictureBytes first;
+        std::unordered_map<size_t, std::map<std::span<const uint8_t>, PictureBytes, InByteOrder>>
+            byHash;
+
+        PictureBytes& sameAs(std::span<const uint8_t> file) {
+            const size_t hash = std::hash<std::string_view>{}(
+                {reinterpret_cast<const char*>(file.data()), file.size()});
+            return byHash[hash][file];
+        }
+    };
+
     std::span<const uint8_t> bytes_;
     PictureStorage storage_;
-    std::unordered_map<std::string, std::vector<PictureBytes>> pictures_;
+    std::unordered_map<std::string, Alike> pictures_;
 };
 
 bool canContain(ControlKind k) {
