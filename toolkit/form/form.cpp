@@ -20,9 +20,7 @@ std::unique_ptr<Form> Form::fromBuiltInDescription(std::span<const uint8_t> byte
                                                    std::span<const PrebuiltImage> prebuilt) {
     const Description d = readDescription(bytes, PictureStorage::Borrow);
     auto form = std::make_unique<Form>();
-    FormBuilder builder(*form);
-    builder.builtIn(bytes, prebuilt);
-    builder.build(d);
+    FormBuilder(*form, bytes, prebuilt).build(d);
     return form;
 }
 

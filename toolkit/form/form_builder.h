@@ -11,12 +11,10 @@ namespace toolkit {
 
 class FormBuilder {
   public:
-    explicit FormBuilder(Form& form) : form_(form) {}
-
-    // See FormPictures::builtIn.
-    void builtIn(std::span<const uint8_t> description, std::span<const PrebuiltImage> prebuilt) {
-        pictures_.builtIn(description, prebuilt);
-    }
+    // builtIn and prebuilt as FormPictures takes them.
+    FormBuilder(Form& form, std::span<const uint8_t> builtIn = {},
+                std::span<const PrebuiltImage> prebuilt = {})
+        : form_(form), pictures_(budget_, builtIn, prebuilt) {}
 
     void build(const Description& d);
 
@@ -32,7 +30,7 @@ class FormBuilder {
 
     Form& form_;
     PixelBudget budget_;
-    FormPictures pictures_{budget_};
+    FormPictures pictures_;
 };
 
 } // namespace toolkit

@@ -15,15 +15,13 @@ namespace toolkit {
 
 class FormPictures {
   public:
-    explicit FormPictures(PixelBudget& budget) : budget_(budget) {}
-
-    // The description lives for the whole run: the pictures and stretched
-    // copies prebuilt from it are taken as they are, and its other GIF and BMP
-    // pictures are decoded when first used.
-    void builtIn(std::span<const uint8_t> description, std::span<const PrebuiltImage> prebuilt) {
-        builtIn_ = description;
-        prebuilt_ = prebuilt;
-    }
+    // A description built into the program lives for the whole run: the
+    // pictures and stretched copies prebuilt from it are taken as they are,
+    // and its other GIF and BMP pictures are decoded when first used. Any
+    // other description has no built-in bytes, and every picture is decoded.
+    FormPictures(PixelBudget& budget, std::span<const uint8_t> builtIn,
+                 std::span<const PrebuiltImage> prebuilt)
+        : budget_(budget), builtIn_(builtIn), prebuilt_(prebuilt) {}
 
     // The one picture for a file, decoded now, hidden stores included: a
     // broken picture is found when the window opens, not when a key first
