@@ -1,11 +1,12 @@
 // Benchmarks for the performance budgets: reading the embedded description
 // with all its pictures, rendering the window, one click, one typed letter,
-// and one save.
+// and one save; and reading a crafted description of many pictures.
 //
 //   build/release/bench/cartouchery_bench
 //
 // Runs under the offscreen platform; one core.
 #include "description_reader.h"
+#include "description_writer.h"
 #include "embedded_description.h"
 #include "form_window.h"
 #include "letter_keys.h"
@@ -83,6 +84,37 @@ void ReadDescriptionOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(toolkit::readDescription(app::embeddedDescription()));
 }
 BENCHMARK(ReadDescriptionOnly)->Unit(benchmark::kMillisecond);
+
+// A crafted description: n images whose pictures all differ, yet are of one
+// size and alike at both ends, so that only their middles tell them apart.
+// Finding the identical ones must take time in proportion to n.
+toolkit::Bytes manyPictures(int n) {
+    toolkit::Description d;
+    d.form.name = "Form1";
+    d.form.kind = toolkit::ControlKind::Form;
+    for (int i = 0; i < n; ++i) {
+        toolkit::ControlRecord image;
+        image.name = "Image1", image.number = 1, image.kind = toolkit::ControlKind::Image;
+        image.index = uint16_t(i);
+        toolkit::Bytes file(200, 0x55);
+        file[100] = uint8_t(i), file[101] = uint8_t(i >> 8);
+        image.picture = std::make_shared<const toolkit::PictureFile>(std::move(file));
+        d.form.children.push_back(std::move(image));
+    }
+    return toolkit::writeDescription(d);
+}
+
+void ReadManyPictures(benchmark::State& state) {
+    const toolkit::Bytes bytes = manyPictures(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(toolkit::readDescription(bytes, toolkit::PictureStorage::Borrow));
+}
+BENCHMARK(ReadManyPictures)
+    ->Unit(benchmark::kMillisecond)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000);
 
 void LoadHandler(benchmark::State& state) {
     auto s = quietSession();

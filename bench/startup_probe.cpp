@@ -7,6 +7,7 @@
 #include "form_window.h"
 #include "quiet_session.h"
 #include "translations.h"
+#include "window_place.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -146,6 +146,37 @@ TEST(Description, DialogKeepsItsSavedSettings) {
     EXPECT_EQ(dialog->external->designTop, 7050);
 }
 
+// Identical picture files come back as one shared file, copied or viewed;
+// files alike in size and at both ends differ all the same when their
+// middles do.
+TEST(Description, IdenticalPicturesComeBackAsOneFile) {
+    auto file = [](uint8_t middle) {
+        Bytes b(100, 0x47);
+        b[50] = middle;
+        return std::make_shared<const PictureFile>(std::move(b));
+    };
+    Description d;
+    d.form.name = "Form1";
+    d.form.kind = ControlKind::Form;
+    for (uint8_t middle : {1, 2, 1}) {
+        ControlRecord image;
+        image.name = "Image1", image.number = 1, image.kind = ControlKind::Image;
+        image.index = uint16_t(d.form.children.size());
+        image.picture = file(middle);
+        d.form.children.push_back(image);
+    }
+    const Bytes bytes = writeDescription(d);
+    for (PictureStorage storage : {PictureStorage::Copy, PictureStorage::Borrow}) {
+        const Description read = readDescription(bytes, storage);
+        const auto& images = read.form.children;
+        ASSERT_EQ(images.size(), 3u);
+        EXPECT_EQ(images[0].picture, images[2].picture) << "one file for the same bytes twice";
+        EXPECT_NE(images[0].picture, images[1].picture) << "two files for different middles";
+        EXPECT_TRUE(*images[1].picture == *file(2)) << "the second file's own bytes";
+        EXPECT_EQ(read, d);
+    }
+}
+
 // --- Malformed input --------------------------------------------------------
 
 // A small description: a window holding a frame with one image.

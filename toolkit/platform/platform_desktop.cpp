@@ -1,7 +1,7 @@
 #include "platform.h"
 
-#include "form_window.h"
-#include "operations.h"
+#include "save_error.h"
+#include "window_place.h"
 
 #include <QMenu>
 #include <QMessageBox>

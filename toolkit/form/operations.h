@@ -2,11 +2,11 @@
 #pragma once
 
 #include "control.h"
+#include "save_error.h"
 
 #include <QString>
 
 #include <optional>
-#include <stdexcept>
 
 namespace toolkit {
 
@@ -25,16 +25,6 @@ Picture image(const Control& box);
 
 // A length in the control's scale unit, in pixels.
 double toPixels(const Control& target, double value);
-
-class SaveError : public std::runtime_error {
-  public:
-    explicit SaveError(const QString& reason)
-        : std::runtime_error(reason.toStdString()), reason_(reason) {}
-    const QString& reason() const { return reason_; }
-
-  private:
-    QString reason_;
-};
 
 // Writes the picture under exactly that path, as a 24-bit Windows bitmap
 // ("BMP") or a lossless PNG ("PNG"). The file is replaced whole or not at

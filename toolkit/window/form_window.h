@@ -70,7 +70,4 @@ class FormWindow : public QWidget {
 // È and Ê type E, Ñ types N); null for anything else.
 QChar typedLetter(const QString& text);
 
-// Places the window in the middle of its screen's available area.
-void centreOnScreen(QWidget& window);
-
 } // namespace toolkit

@@ -12,8 +12,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
 #include <QToolTip>
 
 namespace toolkit {
@@ -215,12 +213,6 @@ void FormWindow::changeEvent(QEvent* e) {
 void FormWindow::hideEvent(QHideEvent* e) {
     events_.cancelCapture();
     QWidget::hideEvent(e);
-}
-
-void centreOnScreen(QWidget& window) {
-    if (const QScreen* screen = window.screen())
-        window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
-                                               screen->availableGeometry()));
 }
 
 } // namespace toolkit
