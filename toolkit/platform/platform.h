@@ -8,6 +8,7 @@
 #include "qt_dialogs.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QPoint>
 #include <QString>
 
@@ -35,6 +36,20 @@ void popUpMenu(QMenu* menu, QPoint global);
 
 // Once, after the window's first paint.
 void windowPainted();
+
+// Sent to the program's window just before the platform opens something
+// outside Qt (the browser's own prompt or alert), which takes the keyboard
+// and the mouse with it: the window lets go of the keys and the button it
+// holds, whose releases will never reach it.
+inline QEvent::Type letGoEvent() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+// A file's path as a message names it: whole on the desktop; on the web the
+// name the visitor gave, since the folder is the browser's own and means
+// nothing to them.
+QString shownPath(const QString& path);
 
 // The window could not be built: says why, before the program ends.
 void reportFatal(const QString& title, const QString& text);

@@ -1,6 +1,5 @@
 #include "platform.h"
 
-#include "form_window.h"
 #include "texts.h"
 
 #include <QApplication>
@@ -31,7 +30,9 @@ emscripten::val browserWindow() {
 // The browser's own prompt and alert take the keyboard and the mouse outside
 // Qt, so the window lets go of them first.
 void letGo(QWidget* owner) {
-    if (auto* window = qobject_cast<FormWindow*>(owner)) window->letGo();
+    if (!owner) return;
+    QEvent letGo(letGoEvent());
+    QCoreApplication::sendEvent(owner, &letGo);
 }
 
 void alert(const QString& title, const QString& text) {
@@ -146,6 +147,10 @@ void windowPainted() {
 
 void reportFatal(const QString& title, const QString& text) {
     alert(title, text);
+}
+
+QString shownPath(const QString& path) {
+    return QFileInfo(path).fileName();
 }
 
 } // namespace toolkit::platform

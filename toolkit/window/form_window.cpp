@@ -44,6 +44,10 @@ FormWindow::FormWindow(Form& form, EventRouter& events) : form_(form), events_(e
 }
 
 bool FormWindow::event(QEvent* e) {
+    if (e->type() == platform::letGoEvent()) {
+        letGo();
+        return true;
+    }
     if (e->type() != QEvent::ToolTip) return QWidget::event(e);
     const auto* help = static_cast<QHelpEvent*>(e);
     const Control& over = controlAt(form_, help->pos());

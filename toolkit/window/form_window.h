@@ -29,7 +29,8 @@ class FormWindow : public QWidget {
     // Lets go of every held key and of the mouse: whatever opens over the
     // window (the menu, a dialog, help) takes the keyboard and the mouse, and
     // their releases never come here. Each of the program's own windows does
-    // this as it shows; what the platform opens outside Qt calls it first.
+    // this as it shows; what the platform opens outside Qt sends the window
+    // its letGoEvent first.
     void letGo();
 
   protected:
