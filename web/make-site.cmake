@@ -50,6 +50,8 @@ file(COPY_FILE ${SITE_DIR}/cartouchery.html ${SITE_DIR}/index.html)
 # The licences: the program's, Qt's LGPL and the GPL it builds on, and those
 # of what Qt bundles (FreeType, HarfBuzz, libpng, zlib, PCRE2, the fonts).
 file(COPY_FILE ${SOURCE_DIR}/LICENSE ${SITE_DIR}/licenses/Cartouchery-MIT.txt)
+# The signs and letters are drawn from the Noto fonts.
+file(COPY_FILE ${SOURCE_DIR}/LICENSES/Noto-fonts-OFL-1.1.txt ${SITE_DIR}/licenses/Noto-fonts-OFL-1.1.txt)
 file(GLOB qt_licenses ${QT_LICENSES_DIR}/*.txt)
 file(COPY ${qt_licenses} DESTINATION ${SITE_DIR}/licenses)
 file(GLOB texts RELATIVE ${SITE_DIR}/licenses ${SITE_DIR}/licenses/*.txt)
@@ -61,9 +63,10 @@ endforeach()
 file(WRITE ${SITE_DIR}/licenses/index.html
 "<!doctype html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>The Cartouchery: licences</title></head>
 <body><h1>Licences</h1>
-<p>The Cartouchery is under the MIT licence. Qt is linked into the program under the GNU LGPL 3.0
-(which builds on the GNU GPL 3.0); the other texts are those of the libraries and fonts that Qt
-brings with it.</p>\n<ul>\n${items}</ul>\n<p><a href=\"../cartouchery.html\">Back to The Cartouchery</a></p>
+<p>The Cartouchery is under the MIT licence; its signs and letters are drawn from the Noto fonts,
+under the SIL Open Font License 1.1. Qt is linked into the program under the GNU LGPL 3.0 (which
+builds on the GNU GPL 3.0); the other texts are those of the libraries and fonts that Qt brings
+with it.</p>\n<ul>\n${items}</ul>\n<p><a href=\"../cartouchery.html\">Back to The Cartouchery</a></p>
 </body></html>\n")
 
 # The source of exactly what was built, made beside the site by
