@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -76,6 +77,9 @@ QWidget* keysAndSigns(toolkit::Form& form, const toolkit::EventRouter& events) {
     keys->setWordWrap(true);
     layout->addWidget(keys);
     window->resize(480, 640);
+    // Escape closes it, as it closes a dialog.
+    QObject::connect(new QShortcut(QKeySequence::Cancel, window), &QShortcut::activated, window,
+                     &QWidget::close);
     return window;
 }
 

@@ -41,6 +41,7 @@ toolkit::Project project() {
         QStringLiteral(CARTOUCHERY_VERSION),
         QT_TRANSLATE_NOOP("Texts", "Writes a name in Egyptian hieroglyphs."),
         QStringLiteral(CARTOUCHERY_APP_ID),
+        [](toolkit::Form& form) { return compose::writtenLetters(compose::slotStrip(form)); },
     };
 }
 

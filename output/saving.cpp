@@ -1,6 +1,7 @@
 #include "saving.h"
 
 #include "operations.h"
+#include "platform.h"
 #include "texts.h"
 
 #include <QDir>
@@ -76,7 +77,7 @@ void saveStrip(const SaveControls& save) {
                 save.caption,
                 Texts::tr("The picture could not be saved as\n%1\n\nIt can be saved as a "
                           "bitmap (.bmp) or as a PNG picture (.png).")
-                    .arg(path));
+                    .arg(toolkit::platform::shownPath(path)));
             continue;
         }
         try {
@@ -86,7 +87,8 @@ void saveStrip(const SaveControls& save) {
         } catch (const toolkit::SaveError& e) {
             save.messages->warn(
                 save.caption,
-                Texts::tr("The picture could not be saved as\n%1\n\n%2").arg(path, e.reason()));
+                Texts::tr("The picture could not be saved as\n%1\n\n%2")
+                    .arg(toolkit::platform::shownPath(path), e.reason()));
         }
     }
 }

@@ -309,4 +309,15 @@ TEST_F(Keyboard, HelpShowsEveryLetterWithItsSignAndEachKeyNamesItsSign) {
     EXPECT_EQ(program.control("Image2").toolTip, "A: vulture");
 }
 
+TEST_F(Keyboard, EscapeClosesKeysAndSigns) {
+    keys(QKeySequence::HelpContents);
+    ASSERT_EQ(program.messages->windows.size(), 1u) << "F1 shows Keys and signs";
+    QWidget& help = *program.messages->windows[0];
+    help.show();
+    help.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    QTest::keyClick(&help, Qt::Key_Escape);
+    EXPECT_FALSE(help.isVisible()) << "Escape closes Keys and signs";
+}
+
 } // namespace

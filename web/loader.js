@@ -163,6 +163,12 @@
     addEventListener("pageshow", () => screen.focus({ preventScroll: true }));
   }
 
+  // What Copy put on the clipboard, said only where it is less than both
+  // forms: the strip itself is never touched by a copy that failed.
+  addEventListener("cartouchery-copied", (e) => {
+    element("notice").textContent = { both: "", text: text("copiedText") }[e.detail] ?? text("notCopied");
+  });
+
   // The service worker keeps this build for the next visit, offline too.
   // It is asked for once the window is painted, so the first start does not
   // wait for it. A newer build waits until the visitor takes it: the page

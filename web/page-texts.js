@@ -14,6 +14,9 @@ window.cartoucheryPage = (() => {
             "and downloads the picture, a bitmap (.bmp) or a PNG (.png). Right-click for Undo, Copy and the " +
             "other commands. Screen readers do not reach the program in the browser: the desktop program " +
             "works with them.",
+      helpTouch: "Tap the letters of a name. **Clear** empties the strip; **Save** asks for a name and " +
+                 "downloads the picture, a bitmap (.bmp) or a PNG (.png). Screen readers do not reach the " +
+                 "program in the browser: the desktop program works with them.",
       update: "A new version of The Cartouchery is ready.",
       useNow: "Use it now",
       desktop: "The desktop program for Linux and Windows",
@@ -39,6 +42,8 @@ window.cartoucheryPage = (() => {
       stopped: "The program stopped: {reason}.",
       ended: "The Cartouchery has ended.",
       ofTotal: "{done} of {total}",
+      copiedText: "Copied the signs as text. This browser takes no pictures on its clipboard.",
+      notCopied: "The browser did not let the page copy. The strip is as it was.",
     },
     de: {
       loading: "The Cartouchery wird geladen …",
@@ -46,6 +51,9 @@ window.cartoucheryPage = (() => {
             "Streifen; **Speichern** fragt nach einem Namen und lädt das Bild herunter, als Bitmap (.bmp) " +
             "oder PNG (.png). Ein Rechtsklick bietet Rückgängig, Kopieren und die übrigen Befehle. " +
             "Bildschirmleser erreichen das Programm im Browser nicht: das Desktop-Programm arbeitet mit ihnen.",
+      helpTouch: "Tippen Sie auf die Buchstaben eines Namens. **Leeren** leert den Streifen; **Speichern** " +
+                 "fragt nach einem Namen und lädt das Bild herunter, als Bitmap (.bmp) oder PNG (.png). " +
+                 "Bildschirmleser erreichen das Programm im Browser nicht: das Desktop-Programm arbeitet mit ihnen.",
       update: "Eine neue Version von The Cartouchery ist bereit.",
       useNow: "Jetzt verwenden",
       desktop: "Das Desktop-Programm für Linux und Windows",
@@ -72,6 +80,8 @@ window.cartoucheryPage = (() => {
       stopped: "Das Programm wurde beendet: {reason}.",
       ended: "The Cartouchery wurde beendet.",
       ofTotal: "{done} von {total}",
+      copiedText: "Die Zeichen wurden als Text kopiert. Dieser Browser nimmt keine Bilder in die Zwischenablage.",
+      notCopied: "Der Browser hat das Kopieren nicht erlaubt. Der Streifen ist unverändert.",
     },
     fr: {
       loading: "Chargement de The Cartouchery…",
@@ -79,6 +89,9 @@ window.cartoucheryPage = (() => {
             "demande un nom et télécharge l’image, en bitmap (.bmp) ou en PNG (.png). Un clic droit donne " +
             "Annuler, Copier et les autres commandes. Les lecteurs d’écran n’atteignent pas le programme " +
             "dans le navigateur : le programme de bureau fonctionne avec eux.",
+      helpTouch: "Touchez les lettres d’un nom. **Effacer** vide la bande ; **Enregistrer** demande un nom et " +
+                 "télécharge l’image, en bitmap (.bmp) ou en PNG (.png). Les lecteurs d’écran n’atteignent pas " +
+                 "le programme dans le navigateur : le programme de bureau fonctionne avec eux.",
       update: "Une nouvelle version de The Cartouchery est prête.",
       useNow: "L’utiliser maintenant",
       desktop: "Le programme de bureau pour Linux et Windows",
@@ -104,6 +117,8 @@ window.cartoucheryPage = (() => {
       stopped: "Le programme s’est arrêté : {reason}.",
       ended: "The Cartouchery est terminé.",
       ofTotal: "{done} sur {total}",
+      copiedText: "Les signes ont été copiés comme texte. Ce navigateur ne prend pas d’images dans son presse-papiers.",
+      notCopied: "Le navigateur n’a pas permis à la page de copier. La bande est restée telle quelle.",
     },
     es: {
       loading: "Cargando The Cartouchery…",
@@ -111,6 +126,9 @@ window.cartoucheryPage = (() => {
             "un nombre y descarga la imagen, como mapa de bits (.bmp) o PNG (.png). Con el botón derecho " +
             "tiene Deshacer, Copiar y las demás órdenes. Los lectores de pantalla no llegan al programa en " +
             "el navegador: el programa de escritorio funciona con ellos.",
+      helpTouch: "Toque las letras de un nombre. **Borrar** vacía la tira; **Guardar** pide un nombre y " +
+                 "descarga la imagen, como mapa de bits (.bmp) o PNG (.png). Los lectores de pantalla no llegan " +
+                 "al programa en el navegador: el programa de escritorio funciona con ellos.",
       update: "Hay una nueva versión de The Cartouchery lista.",
       useNow: "Usarla ahora",
       desktop: "El programa de escritorio para Linux y Windows",
@@ -136,12 +154,17 @@ window.cartoucheryPage = (() => {
       stopped: "El programa se detuvo: {reason}.",
       ended: "The Cartouchery ha terminado.",
       ofTotal: "{done} de {total}",
+      copiedText: "Se copiaron los signos como texto. Este navegador no admite imágenes en su portapapeles.",
+      notCopied: "El navegador no permitió que la página copiara. La tira sigue igual.",
     },
     ar: {
       loading: "جارٍ تحميل The Cartouchery…",
       help: "انقر حروف الاسم أو اكتبها. **مسح** يُفرغ الشريط؛ و**حفظ** يطلب اسمًا ويُنزّل الصورة، صورة نقطية " +
             "(\u2066.bmp\u2069) أو PNG ‏(\u2066.png\u2069). انقر بالزر الأيمن للتراجع والنسخ وباقي الأوامر. لا تصل قارئات الشاشة إلى " +
             "البرنامج في المتصفح: برنامج سطح المكتب يعمل معها.",
+      helpTouch: "المس حروف الاسم. **مسح** يُفرغ الشريط؛ و**حفظ** يطلب اسمًا ويُنزّل الصورة، صورة نقطية " +
+                 "(\u2066.bmp\u2069) أو PNG ‏(\u2066.png\u2069). لا تصل قارئات الشاشة إلى البرنامج في المتصفح: " +
+                 "برنامج سطح المكتب يعمل معها.",
       update: "إصدار جديد من The Cartouchery جاهز.",
       useNow: "استخدمه الآن",
       desktop: "برنامج سطح المكتب لنظامي Linux وWindows",
@@ -167,6 +190,8 @@ window.cartoucheryPage = (() => {
       stopped: "توقف البرنامج: {reason}.",
       ended: "انتهى The Cartouchery.",
       ofTotal: "{done} من {total}",
+      copiedText: "نُسخت العلامات نصًا. لا يقبل هذا المتصفح الصور في حافظته.",
+      notCopied: "لم يسمح المتصفح للصفحة بالنسخ. الشريط كما كان.",
     },
   };
   const RIGHT_TO_LEFT = new Set(["ar"]);
@@ -212,8 +237,10 @@ window.cartoucheryPage = (() => {
   function translate() {
     document.documentElement.lang = language;
     document.documentElement.dir = RIGHT_TO_LEFT.has(language) ? "rtl" : "ltr";
+    // A visitor with only a touch screen taps, and has no right click.
+    const touchOnly = matchMedia("(pointer: coarse)").matches && !matchMedia("(any-pointer: fine)").matches;
     for (const element of document.querySelectorAll("[data-text]"))
-      fill(element, element.dataset.text, { ...element.dataset });
+      fill(element, (touchOnly && element.dataset.textTouch) || element.dataset.text, { ...element.dataset });
   }
 
   return { language, text, translate };

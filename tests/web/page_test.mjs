@@ -13,6 +13,7 @@ import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
+import { KnownDevices } from "puppeteer-core";
 import { launchChromium, serveSite, windowPainted } from "./browser.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -157,7 +158,8 @@ async function main() {
   const browser = await launchChromium();
   try {
     await browser.defaultBrowserContext().overridePermissions(new URL(server.url).origin,
-                                                              ["clipboard-read", "clipboard-write"]);
+                                                              ["clipboard-read", "clipboard-write",
+                                                               "clipboard-sanitized-write"]);
     const page = await browser.newPage();
     page.on("pageerror", (e) => check(false, `no error in the page: ${e.message}`));
     await page.setViewport({ width: 1000, height: 900 });
@@ -205,14 +207,24 @@ async function main() {
     await checkShows(page, start, "Clear empties the strip");
     await page.keyboard.type("bac");
     await checkShows(page, written, "typing b, a, c writes BAC");
-    // Copy puts the signs on the browser's clipboard as text (the picture
-    // too, where the browser takes more than one kind at once).
+    // Copy puts one clipboard item on the browser's clipboard, with the
+    // picture Save writes and the signs as text, and says nothing more.
     await page.keyboard.down("Control");
     await page.keyboard.press("c");
     await page.keyboard.up("Control");
-    const copied = await page.waitForFunction(async () => (await navigator.clipboard.readText()) || null,
-                                              { timeout: 10000 }).then((h) => h.jsonValue(), () => "");
-    check(copied === "\u{130C0}\u{1313F}\u{133A1}", `Copy puts the signs of BAC on the clipboard, found "${copied}"`);
+    const copied = await page.waitForFunction(async () => {
+      const items = await navigator.clipboard.read();
+      if (!items.length || !items[0].types.includes("image/png")) return null;
+      const png = new Uint8Array(await (await items[0].getType("image/png")).arrayBuffer());
+      const text = items[0].types.includes("text/plain") ? await (await items[0].getType("text/plain")).text() : "";
+      const size = (at) => (png[at] << 24) | (png[at + 1] << 16) | (png[at + 2] << 8) | png[at + 3];
+      return { items: items.length, types: items[0].types.join(" "), width: size(16), height: size(20), text };
+    }, { timeout: 10000 }).then((h) => h.jsonValue(), () => ({}));
+    check(copied.items === 1 && copied.width === 567 && copied.height === 53 &&
+          copied.text === "\u{130C0}\u{1313F}\u{133A1}",
+          `Copy puts one item with a 567 x 53 PNG and the signs of BAC: ${JSON.stringify(copied)}`);
+    const notice = await page.$eval("#notice", (e) => e.textContent);
+    check(notice === "", `a copy that took both forms says nothing: "${notice}"`);
 
     // Save: the browser's own prompt asks for the name; a name of another
     // type is refused with a message and asked again; the download is the
@@ -230,8 +242,9 @@ async function main() {
     await click(page, SAVE);
     const bitmapName = await download;
     check(asked.length === 3 && asked[0].startsWith("prompt") && asked[0].endsWith("[BAC.bmp]") &&
-          asked[1].startsWith("alert") && asked[1].includes("BAC.jpg") && asked[2].startsWith("prompt"),
-          `Save asks for a name, suggesting BAC.bmp, and refuses a .jpg: ${asked.join(" | ")}`);
+          asked[1].startsWith("alert") && asked[1].includes("BAC.jpg") && asked[2].startsWith("prompt") &&
+          !/\/home|web_user/.test(asked[1]),
+          `Save asks for a name, suggesting BAC.bmp, and refuses a .jpg naming it as given: ${asked.join(" | ")}`);
     check(bitmapName === "mummy.bmp", `the download is named mummy.bmp, found ${bitmapName}`);
     const bitmap = existsSync(join(work, "mummy.bmp")) ? readFileSync(join(work, "mummy.bmp")) : Buffer.alloc(0);
     check(bitmap.length >= 26 && bitmap.toString("latin1", 0, 2) === "BM" &&
@@ -269,6 +282,16 @@ async function main() {
     await checkShows(page, start, "after Back from the licences, Delete clears the strip");
     await page.keyboard.type("bac");
     await checkShows(page, written, "after Back from the licences, typing b, a, c writes BAC");
+    // Keys and signs opens over the window, Escape closes it, and the keys
+    // come back to the program.
+    await page.keyboard.press("F1");
+    check((await shows(page, written, 1, 10000, true)).length > 0, "F1 opens Keys and signs over the window");
+    await page.keyboard.press("Escape");
+    await checkShows(page, written, "Escape closes Keys and signs");
+    await page.keyboard.type("d");
+    check((await shows(page, written, 1, 10000, true)).length > 0, "after Keys and signs has closed, typing writes");
+    await page.keyboard.press("Backspace");
+    await checkShows(page, written, "and Backspace takes the letter away");
 
     // Quit, from the menu, ends the program; the page offers to start again.
     await page.mouse.click(box.x + 5, box.y + 90, { button: "right" });
@@ -296,6 +319,8 @@ async function main() {
       const answer = await fetched(link);
       check(answer.status === 200, `the page's link ${link} leads to a file, found ${answer.status}`);
     }
+    for (const text of ["Cartouchery-MIT.txt", "Noto-fonts-OFL-1.1.txt", "LGPL-3.0-only.txt"])
+      check((await fetched(server.url + "licenses/" + text)).status === 200, `the site carries licenses/${text}`);
     const carriesPackages = existsSync(join(site, "downloads"));
     check(carriesPackages === links.some((l) => l.endsWith("/downloads/")),
           `the page links to the desktop programs exactly when the site carries them (${carriesPackages})`);
@@ -323,6 +348,80 @@ async function main() {
             `${seen.lang}, ${seen.dir}, window ${seen.window}, "${seen.help.slice(0, 40)}…"`);
       await visitor.close();
     }
+
+    // A browser that refuses pictures still gets the text, one that refuses
+    // the clipboard gets nothing; each is said, and the strip stays.
+    for (const [refused, said] of [[["write"], /as text/], [["write", "writeText"], /did not let the page copy/]]) {
+      const refusing = await browser.newPage();
+      await refusing.evaluateOnNewDocument((names) => {
+        for (const name of names)
+          navigator.clipboard[name] = () => Promise.reject(new DOMException("refused", "NotAllowedError"));
+      }, refused);
+      await refusing.setViewport({ width: 1000, height: 900 });
+      await refusing.goto(server.url);
+      await windowPainted(refusing);
+      await refusing.keyboard.type("bac");
+      await refusing.keyboard.down("Control");
+      await refusing.keyboard.press("c");
+      await refusing.keyboard.up("Control");
+      const notice = await refusing.waitForFunction(() => document.getElementById("notice").textContent || null,
+                                                    { timeout: 10000 }).then((h) => h.jsonValue(), () => "");
+      check(said.test(notice), `with ${refused.join(" and ")} refused, the page says so: "${notice}"`);
+      await checkShows(refusing, written, `with ${refused.join(" and ")} refused, the strip still holds BAC`);
+      await refusing.close();
+    }
+
+    // The name in the address: a link opens with its letters written, and
+    // only its letters A to Z, at most ten; the address follows the strip
+    // without adding to the browser's history, and a reload shows it again.
+    for (const [fragment, expected] of [
+      ["#anna", "#ANNA"],
+      ["#<script>alert(1)</script>", "#SCRIPTALER"],
+      ["#<img src=x onerror=window.injected=1>", "#IMGSRCXONE"],
+      ["#" + "abcd".repeat(10), "#ABCDABCDAB"],
+      ["#%C3%89t%C3%A9-2b", "#TB"],
+      ["#123", ""],
+    ]) {
+      const linked = await browser.newPage();
+      await linked.goto(server.url + fragment);
+      await windowPainted(linked);
+      const seen = await linked.waitForFunction((want) => location.hash === want && location, { timeout: 10000 },
+                                                expected).then(() => expected, async () => linked.evaluate(() => location.hash));
+      const injected = await linked.evaluate(() => window.injected);
+      check(seen === expected && injected === undefined,
+            `a link ending ${fragment} writes ${expected || "nothing"}: the address says "${seen}"` +
+            (injected === undefined ? "" : ", and it ran script"));
+      await linked.close();
+    }
+    const named = await browser.newPage();
+    await named.goto(server.url + "#anna");
+    await windowPainted(named);
+    const entries = await named.evaluate(() => history.length);
+    const addressAfter = async (keys) => {
+      for (const key of keys) await named.keyboard.press(key);
+      return named.waitForFunction(() => location.hash !== window.lastHash && (window.lastHash = location.hash),
+                                   { timeout: 10000 }).then((h) => h.jsonValue(), () => "unchanged");
+    };
+    await named.evaluate(() => (window.lastHash = location.hash));
+    const afterB = await addressAfter(["b"]);
+    const afterBackspace = await addressAfter(["Backspace"]);
+    check(afterB === "#ANNAB" && afterBackspace === "#ANNA" && await named.evaluate(() => history.length) === entries,
+          `the address follows the strip (${afterB}, ${afterBackspace}) and adds nothing to the history`);
+    await named.reload();
+    await windowPainted(named);
+    await named.keyboard.press("b");
+    const afterReload = await named.waitForFunction(() => location.hash === "#ANNAB", { timeout: 10000 })
+      .then(() => "#ANNAB", () => named.evaluate(() => location.hash));
+    check(afterReload === "#ANNAB", `after a reload the strip holds ANNA again: B then makes "${afterReload}"`);
+    await named.close();
+
+    // On a phone the help speaks of taps, not of clicks and typing.
+    const phone = await browser.newPage();
+    await phone.emulate(KnownDevices["iPhone 13"]);
+    await phone.goto(server.url);
+    const phoneHelp = await phone.$eval(".help", (e) => e.textContent);
+    check(/^Tap the letters/.test(phoneHelp) && !/[Cc]lick/.test(phoneHelp), `on a phone the help speaks of taps: "${phoneHelp}"`);
+    await phone.close();
 
     // Installable: the page names its manifest, which names the program and
     // its icons at the sizes they are.

@@ -46,6 +46,13 @@ inline QEvent::Type letGoEvent() {
     return type;
 }
 
+// What the window held when it was last left, as the keys that type it
+// back, and where it is kept: on the web, the letters in the page's address
+// (#ANNA), so that a reload or a link shows the same name; the desktop
+// keeps nothing. Only letters A to Z are ever read from the address.
+QString keptState();
+void keepState(const QString& keys);
+
 // A file's path as a message names it: whole on the desktop; on the web the
 // name the visitor gave, since the folder is the browser's own and means
 // nothing to them.

@@ -50,4 +50,14 @@ void reportFatal(const QString& title, const QString& text) {
     QMessageBox::critical(nullptr, title, text);
 }
 
+QString shownPath(const QString& path) {
+    return path;
+}
+
+QString keptState() {
+    return {};
+}
+
+void keepState(const QString&) {}
+
 } // namespace toolkit::platform

@@ -11,7 +11,10 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
+
+#include <optional>
 
 #include <emscripten.h>
 #include <emscripten/val.h>
@@ -33,6 +36,12 @@ void letGo(QWidget* owner) {
     if (!owner) return;
     QEvent letGo(letGoEvent());
     QCoreApplication::sendEvent(owner, &letGo);
+}
+
+// In the browser no window manager hands the keys back when a window of the
+// program's own closes: the program's window takes them again itself.
+void keysBackWhenClosed(QWidget* shown, QWidget* owner) {
+    if (owner) QObject::connect(shown, &QObject::destroyed, owner, [owner] { owner->activateWindow(); });
 }
 
 void alert(const QString& title, const QString& text) {
@@ -85,6 +94,7 @@ class BrowserMessageSink : public QtMessageSink {
         // Only a dialog gets a title bar in the browser.
         window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         QtMessageSink::present(window);
+        keysBackWhenClosed(window, owner());
         // Its frame is known once the browser's side of it exists.
         QTimer::singleShot(0, window, [window] {
             const QScreen* screen = window->screen();
@@ -103,6 +113,7 @@ class BrowserMessageSink : public QtMessageSink {
         auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, owner());
         box->setTextFormat(Qt::RichText);
         box->setAttribute(Qt::WA_DeleteOnClose);
+        keysBackWhenClosed(box, owner());
         box->open();
     }
 };
@@ -151,6 +162,31 @@ void reportFatal(const QString& title, const QString& text) {
 
 QString shownPath(const QString& path) {
     return QFileInfo(path).fileName();
+}
+
+QString keptState() {
+    // The address is the visitor's to type or a stranger's to link: only its
+    // letters are taken, and few of them.
+    constexpr int kMost = 64;
+    const QString fragment = QUrl::fromPercentEncoding(QByteArray::fromStdString(
+        browserWindow()["location"]["hash"].as<std::string>()));
+    QString letters;
+    for (const QChar c : fragment)
+        if (letters.size() < kMost && c.isLetter() && c.unicode() < 128) letters += c.toUpper();
+    return letters;
+}
+
+// Replaced, never pushed: the browser's Back leaves the page, not a letter.
+void keepState(const QString& keys) {
+    static std::optional<QString> kept; // the first call always writes
+    if (kept == keys) return;
+    kept = keys;
+    const emscripten::val location = browserWindow()["location"];
+    const std::string address = keys.isEmpty()
+        ? location["pathname"].as<std::string>() + location["search"].as<std::string>()
+        : "#" + keys.toStdString();
+    browserWindow()["history"].call<void>("replaceState", browserWindow()["history"]["state"],
+                                          std::string(), address);
 }
 
 } // namespace toolkit::platform

@@ -79,7 +79,18 @@ int run(int argc, char** argv, const Project& project) {
         std::make_unique<FormWindow>(running->session->form(), running->session->events());
     *running->owner = running->window.get();
     platform::placeWindow(*running->window, running->session->form().centred());
+    // The window and its form live on the heap for the whole run; on the web
+    // this frame is gone once exec() hands over to the browser.
+    if (project.typedState)
+        running->window->whenChanged = [state = project.typedState,
+                                        form = &running->session->form()] {
+            platform::keepState(state(*form));
+        };
     running->window->show();
+    // What was kept, typed back; and kept again as it now stands, so that an
+    // address with nothing to type loses what it held.
+    running->window->type(platform::keptState());
+    if (running->window->whenChanged) running->window->whenChanged();
     return running->app.exec();
 }
 

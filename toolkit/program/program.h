@@ -28,6 +28,9 @@ struct Project {
     QString version;
     const char* description = ""; // one line for --help, translated in the context "Texts"
     QString desktopFileName;      // the desktop entry's id, so the desktop matches the window to it
+    // What the window holds, as the keys that would type it again; where the
+    // platform keeps it (the web page's address), the next start types it.
+    std::function<QString(Form&)> typedState;
 };
 
 // A running form without a window: what the program is, less the screen.

@@ -196,10 +196,21 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
+void FormWindow::type(const QString& keys) {
+    if (keys.isEmpty()) return;
+    for (const QChar key : keys) {
+        const QChar letter = typedLetter(key);
+        if (letter.isNull() || !events_.keyPress(letter, letter.unicode())) continue;
+        events_.keyRelease(letter.unicode());
+    }
+    changed();
+}
+
 void FormWindow::changed() {
     update();
     announceAccessibleChanges(*this);
     offerCommands();
+    if (whenChanged) whenChanged();
 }
 
 void FormWindow::offerCommands() {

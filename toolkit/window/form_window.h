@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include <vector>
 
 class QAction;
@@ -32,6 +34,12 @@ class FormWindow : public QWidget {
     // this as it shows; what the platform opens outside Qt sends the window
     // its letGoEvent first.
     void letGo();
+    // Keys typed as if on the keyboard, one press and release each: how the
+    // window gets back what it held when it was last left (the web page's
+    // address keeps it).
+    void type(const QString& keys);
+    // Runs after every change the window shows, once its effects are drawn.
+    std::function<void()> whenChanged;
 
   protected:
     bool event(QEvent* event) override;
