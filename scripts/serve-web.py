@@ -91,11 +91,16 @@ def site_file(root, url_path, prefix="/"):
     folder = os.path.isdir(path)
     if folder:
         path = os.path.join(path, "index.html")
+    return inside(root, path), folder
+
+
+def inside(root, path):
+    """The file's real path where it is a file inside root, through any links; else None."""
     real_root = os.path.realpath(root)
     real = os.path.realpath(path)
     if os.path.commonpath([real_root, real]) != real_root or not os.path.isfile(real):
-        return None, False
-    return real, folder
+        return None
+    return real
 
 
 class SiteHandler(http.server.BaseHTTPRequestHandler):
@@ -133,8 +138,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         if not path.endswith((".gz", ".br")):
             accepted = accepted_encodings(self.headers.get("Accept-Encoding"))
             for coding, suffix in ENCODINGS:
-                if coding in accepted and os.path.isfile(path + suffix):
-                    sent, encoding = path + suffix, coding
+                copy = inside(self.root, path + suffix)
+                if coding in accepted and copy:
+                    sent, encoding = copy, coding
                     break
         facts = os.stat(sent)
         tag = '"%x-%x%s"' % (facts.st_mtime_ns, facts.st_size, "-" + encoding if encoding else "")

@@ -11,9 +11,9 @@ import threading
 import unittest
 
 SCRIPT = pathlib.Path(__file__).resolve().parents[1] / "scripts" / "serve-web.py"
-spec = importlib.util.spec_from_file_location("serve_web", SCRIPT)
-serve_web = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(serve_web)
+module_spec = importlib.util.spec_from_file_location("serve_web", SCRIPT)
+serve_web = importlib.util.module_from_spec(module_spec)
+module_spec.loader.exec_module(serve_web)
 
 PROGRAM = b"\0asm" + bytes(range(256)) * 8
 
@@ -34,6 +34,9 @@ class ServeWeb(unittest.TestCase):
         (site / "source.tar.gz").write_bytes(gzip.compress(b"tar"))
         (top / "secret.txt").write_text("outside the site")
         os.symlink(top / "secret.txt", site / "link.txt")
+        # A compressed copy that leads out of the site is no copy at all.
+        (site / "notes.txt").write_text("inside")
+        os.symlink(top / "secret.txt", site / "notes.txt.br")
         cls.server = serve_web.make_server(str(site), prefix="/apps/cartouchery/", quiet=True)
         threading.Thread(target=cls.server.serve_forever, daemon=True).start()
 
@@ -118,6 +121,10 @@ class ServeWeb(unittest.TestCase):
         self.assertEqual(response.status, 200)
         self.assertEqual(int(response.getheader("Content-Length")), len(PROGRAM))
         self.assertEqual(body, b"")
+
+    def test_a_copy_outside_the_site_is_not_sent(self):
+        response, body = self.get("/apps/cartouchery/notes.txt", {"Accept-Encoding": "br"})
+        self.assertEqual((response.status, response.getheader("Content-Encoding"), body), (200, None, b"inside"))
 
     def test_nothing_outside_the_site(self):
         for path in ["/apps/cartouchery/../secret.txt", "/apps/cartouchery/%2e%2e/secret.txt",
