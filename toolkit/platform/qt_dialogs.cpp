@@ -156,6 +156,13 @@ bool QtCommonDialog::showSave() {
         dialog.selectNameFilter(type);
         dialog.setDefaultSuffix(fileTypeExtension(type));
     }
+#ifndef Q_OS_WIN
+    // Qt adds the default suffix to a Linux desktop's own dialog's answer
+    // (GTK's, the portal's) only after that dialog has asked about
+    // replacing: "anna" would be checked and "anna.bmp" replaced. Qt's own
+    // dialog adds it first. Windows' dialog checks the completed name.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+#endif
     // A name typed without an extension gets the chosen type's; the dialog
     // adds it before it asks whether to replace an existing file.
     QObject::connect(
