@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -101,6 +102,8 @@ TEST(Languages, TheMenuReadsInTheLanguagesDirectionAndShowsEveryTextWhole) {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu) return;
             opened = true;
+            // Closed whatever the check finds: an open menu would hold the test.
+            const auto closeMenu = qScopeGuard([menu] { menu->close(); });
             EXPECT_EQ(menu->layoutDirection(), direction) << locale;
             const QImage shown = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const int margin = 3; // beside the frame, where no text may reach
@@ -128,7 +131,6 @@ TEST(Languages, TheMenuReadsInTheLanguagesDirectionAndShowsEveryTextWhole) {
                             << action->shortcut().toString().toStdString() << "), "
                             << shown.width() << " pixels wide";
             }
-            menu->close();
         });
         window.showMenu(window.mapToGlobal(window.rect().center()));
         EXPECT_TRUE(opened) << "the menu opened in " << locale;
