@@ -1,7 +1,9 @@
 // What differs between the desktop and the browser, and nothing else: how the
-// Save As dialog and messages appear, where a saved file's bytes go, where the
-// window sits, and what the page learns once the window is painted. The
-// build picks platform_desktop.cpp or platform_web.cpp.
+// Save As dialog and messages appear, where a saved file's bytes go and how
+// a message names it, where the window sits and how its menu opens, what the
+// page learns once the window is painted, what the window lets go of when
+// the browser opens its own prompt, and where what the window holds is kept
+// between visits. The build picks platform_desktop.cpp or platform_web.cpp.
 #pragma once
 
 #include "common_dialog.h"
