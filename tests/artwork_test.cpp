@@ -12,7 +12,9 @@ TEST(Artwork, RegeneratesTheCommittedAssetsByteForByte) {
     ASSERT_TRUE(out.isValid());
     QProcess artwork;
     artwork.start(QStringLiteral(ARTWORK_EXE), {out.path()});
-    ASSERT_TRUE(artwork.waitForFinished(120000));
+    // The whole set, the largest icons included, takes minutes under the
+    // sanitizers; CTest's timeout still bounds it.
+    ASSERT_TRUE(artwork.waitForFinished(-1));
     ASSERT_EQ(artwork.exitCode(), 0) << artwork.readAllStandardError().toStdString();
 
     const QDir committed(QStringLiteral(CARTOUCHERY_ASSETS_DIR));
