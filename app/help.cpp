@@ -97,7 +97,10 @@ QString aboutText() {
 void bindHelp(toolkit::Form& form, toolkit::EventRouter& events) {
     events.addCommand({Texts::tr("Keys and signs"),
                        QKeySequence::keyBindings(QKeySequence::HelpContents),
-                       [&form, &events] { form.messages().present(keysAndSigns(form, events)); }});
+                       [&form, &events] { form.messages().present(keysAndSigns(form, events)); },
+                       {},
+                       false,
+                       true});
     events.addCommand(
         {Texts::tr("About The Cartouchery"),
          {},

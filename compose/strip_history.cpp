@@ -68,10 +68,11 @@ bool removeLastGlyph(const SlotStrip& strip) {
 
 void bindEditing(toolkit::EventRouter& events, const SharedHistory& history) {
     events.addCommand({Texts::tr("Undo"), QKeySequence::keyBindings(QKeySequence::Undo),
-                       [history] { history->undo(); }, [history] { return history->canUndo(); }});
+                       [history] { history->undo(); }, [history] { return history->canUndo(); },
+                       false, true});
     events.addCommand({Texts::tr("Redo"), QKeySequence::keyBindings(QKeySequence::Redo),
                        [history] { history->redo(); }, [history] { return history->canRedo(); },
-                       true});
+                       true, true});
     events.addCommand({Texts::tr("Remove the last sign"),
                        {QKeySequence(Qt::Key_Backspace)},
                        [history] {

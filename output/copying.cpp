@@ -26,6 +26,7 @@ void bindCopy(toolkit::Form& form, toolkit::EventRouter& events) {
                        QKeySequence::keyBindings(QKeySequence::Copy),
                        [save = saveControls(form)] { copyStrip(save); },
                        {},
+                       true,
                        true});
 }
 

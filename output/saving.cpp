@@ -99,7 +99,8 @@ void bindSave(toolkit::Form& form, toolkit::EventRouter& events) {
     button.accessibleDescription = Texts::tr("saves the strip as a picture").toStdString();
     const auto click = [save = saveControls(form)] { saveStrip(save); };
     events.bind(button, {.click = click});
-    events.addCommand({Texts::tr("Save…"), QKeySequence::keyBindings(QKeySequence::Save), click});
+    events.addCommand({Texts::tr("Save…"), QKeySequence::keyBindings(QKeySequence::Save), click,
+                       {}, false, true});
 }
 
 } // namespace output

@@ -31,6 +31,8 @@ struct Command {
     std::function<void()> run;          //
     std::function<bool()> enabled = {}; // always, when not given
     bool endsGroup = false;             // a separator follows it in the menu
+    bool beside = false;                // also a button beside the window, where the
+                                        // platform shows some (the web page)
 };
 
 // A press captures the mouse for the control under it: the release goes to
