@@ -12,11 +12,10 @@ window.cartoucheryPage = (() => {
       loading: "Loading The Cartouchery…",
       help: "Click the letters of a name, or type them. **Clear** empties the strip; **Save** asks for a name " +
             "and downloads the picture, a bitmap (.bmp) or a PNG (.png). Right-click for Undo, Copy and the " +
-            "other commands. Screen readers do not reach the program in the browser: the desktop program " +
-            "works with them.",
+            "other commands; the buttons beneath the window offer them too.",
       helpTouch: "Tap the letters of a name. **Clear** empties the strip; **Save** asks for a name and " +
-                 "downloads the picture, a bitmap (.bmp) or a PNG (.png). Screen readers do not reach the " +
-                 "program in the browser: the desktop program works with them.",
+                 "downloads the picture, a bitmap (.bmp) or a PNG (.png). The buttons beneath the window " +
+                 "offer Undo, Copy and the other commands, and a long press beside the keys opens them all.",
       update: "A new version of The Cartouchery is ready.",
       useNow: "Use it now",
       desktop: "The desktop program for Linux and Windows",
@@ -49,11 +48,12 @@ window.cartoucheryPage = (() => {
       loading: "The Cartouchery wird geladen …",
       help: "Klicken Sie die Buchstaben eines Namens an, oder tippen Sie sie. **Leeren** leert den " +
             "Streifen; **Speichern** fragt nach einem Namen und lädt das Bild herunter, als Bitmap (.bmp) " +
-            "oder PNG (.png). Ein Rechtsklick bietet Rückgängig, Kopieren und die übrigen Befehle. " +
-            "Bildschirmleser erreichen das Programm im Browser nicht: das Desktop-Programm arbeitet mit ihnen.",
+            "oder PNG (.png). Ein Rechtsklick bietet Rückgängig, Kopieren und die übrigen Befehle, " +
+            "die Knöpfe unter dem Fenster ebenso.",
       helpTouch: "Tippen Sie auf die Buchstaben eines Namens. **Leeren** leert den Streifen; **Speichern** " +
                  "fragt nach einem Namen und lädt das Bild herunter, als Bitmap (.bmp) oder PNG (.png). " +
-                 "Bildschirmleser erreichen das Programm im Browser nicht: das Desktop-Programm arbeitet mit ihnen.",
+                 "Die Knöpfe unter dem Fenster bieten Rückgängig, Kopieren und die übrigen Befehle; langes " +
+                 "Drücken neben den Tasten öffnet sie alle.",
       update: "Eine neue Version von The Cartouchery ist bereit.",
       useNow: "Jetzt verwenden",
       desktop: "Das Desktop-Programm für Linux und Windows",
@@ -87,11 +87,10 @@ window.cartoucheryPage = (() => {
       loading: "Chargement de The Cartouchery…",
       help: "Cliquez sur les lettres d’un nom, ou tapez-les. **Effacer** vide la bande ; **Enregistrer** " +
             "demande un nom et télécharge l’image, en bitmap (.bmp) ou en PNG (.png). Un clic droit donne " +
-            "Annuler, Copier et les autres commandes. Les lecteurs d’écran n’atteignent pas le programme " +
-            "dans le navigateur : le programme de bureau fonctionne avec eux.",
+            "Annuler, Copier et les autres commandes ; les boutons sous la fenêtre aussi.",
       helpTouch: "Touchez les lettres d’un nom. **Effacer** vide la bande ; **Enregistrer** demande un nom et " +
-                 "télécharge l’image, en bitmap (.bmp) ou en PNG (.png). Les lecteurs d’écran n’atteignent pas " +
-                 "le programme dans le navigateur : le programme de bureau fonctionne avec eux.",
+                 "télécharge l’image, en bitmap (.bmp) ou en PNG (.png). Les boutons sous la fenêtre donnent " +
+                 "Annuler, Copier et les autres commandes ; un appui long à côté des touches les ouvre toutes.",
       update: "Une nouvelle version de The Cartouchery est prête.",
       useNow: "L’utiliser maintenant",
       desktop: "Le programme de bureau pour Linux et Windows",
@@ -124,11 +123,10 @@ window.cartoucheryPage = (() => {
       loading: "Cargando The Cartouchery…",
       help: "Haga clic en las letras de un nombre, o escríbalas. **Borrar** vacía la tira; **Guardar** pide " +
             "un nombre y descarga la imagen, como mapa de bits (.bmp) o PNG (.png). Con el botón derecho " +
-            "tiene Deshacer, Copiar y las demás órdenes. Los lectores de pantalla no llegan al programa en " +
-            "el navegador: el programa de escritorio funciona con ellos.",
+            "tiene Deshacer, Copiar y las demás órdenes; los botones bajo la ventana también.",
       helpTouch: "Toque las letras de un nombre. **Borrar** vacía la tira; **Guardar** pide un nombre y " +
-                 "descarga la imagen, como mapa de bits (.bmp) o PNG (.png). Los lectores de pantalla no llegan " +
-                 "al programa en el navegador: el programa de escritorio funciona con ellos.",
+                 "descarga la imagen, como mapa de bits (.bmp) o PNG (.png). Los botones bajo la ventana dan " +
+                 "Deshacer, Copiar y las demás órdenes; una pulsación larga junto a las teclas las abre todas.",
       update: "Hay una nueva versión de The Cartouchery lista.",
       useNow: "Usarla ahora",
       desktop: "El programa de escritorio para Linux y Windows",
@@ -160,11 +158,11 @@ window.cartoucheryPage = (() => {
     ar: {
       loading: "جارٍ تحميل The Cartouchery…",
       help: "انقر حروف الاسم أو اكتبها. **مسح** يُفرغ الشريط؛ و**حفظ** يطلب اسمًا ويُنزّل الصورة، صورة نقطية " +
-            "(\u2066.bmp\u2069) أو PNG ‏(\u2066.png\u2069). انقر بالزر الأيمن للتراجع والنسخ وباقي الأوامر. لا تصل قارئات الشاشة إلى " +
-            "البرنامج في المتصفح: برنامج سطح المكتب يعمل معها.",
+            "(\u2066.bmp\u2069) أو PNG ‏(\u2066.png\u2069). انقر بالزر الأيمن للتراجع والنسخ وباقي الأوامر، " +
+            "أو استخدم الأزرار تحت النافذة.",
       helpTouch: "المس حروف الاسم. **مسح** يُفرغ الشريط؛ و**حفظ** يطلب اسمًا ويُنزّل الصورة، صورة نقطية " +
-                 "(\u2066.bmp\u2069) أو PNG ‏(\u2066.png\u2069). لا تصل قارئات الشاشة إلى البرنامج في المتصفح: " +
-                 "برنامج سطح المكتب يعمل معها.",
+                 "(\u2066.bmp\u2069) أو PNG ‏(\u2066.png\u2069). الأزرار تحت النافذة تقدّم التراجع والنسخ " +
+                 "وباقي الأوامر، والضغط المطوّل بجانب المفاتيح يفتحها كلها.",
       update: "إصدار جديد من The Cartouchery جاهز.",
       useNow: "استخدمه الآن",
       desktop: "برنامج سطح المكتب لنظامي Linux وWindows",

@@ -1,9 +1,12 @@
 // What differs between the desktop and the browser, and nothing else: how the
 // Save As dialog and messages appear, where a saved file's bytes go and how
-// a message names it, where the window sits and how its menu opens, what the
-// page learns once the window is painted, what the window lets go of when
-// the browser opens its own prompt, and where what the window holds is kept
-// between visits. The build picks platform_desktop.cpp or platform_web.cpp.
+// a message names it, where the window sits, at what size, and how its menu
+// opens, what the page learns once the window is painted, what the window
+// lets go of when the browser opens its own prompt, where what the window
+// holds is kept between visits, and how screen readers and touch reach the
+// window where the system does not bring them. The build picks
+// platform_desktop.cpp or platform_web.cpp (with page_mirror_web.cpp and
+// touch_web.cpp).
 #pragma once
 
 #include "common_dialog.h"
@@ -11,11 +14,14 @@
 
 #include <QByteArray>
 #include <QEvent>
+#include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <memory>
 
+class QAction;
 class QMenu;
 
 namespace toolkit::platform {
@@ -31,6 +37,23 @@ void deliverFile(const QByteArray& bytes, const QString& path);
 // description says so; on the web, without a frame, filling the page's
 // window area, and the page learns when the program ends.
 void placeWindow(QWidget& window, bool centred);
+
+// The size the window is shown at: its own on the desktop; on the web the
+// largest that fits the page's window area in the same proportions, never
+// larger than its own, since a phone's screen may be narrower than the window.
+QSize shownSize(QSize own);
+
+// After every change the window shows. On the web the page keeps a mirror of
+// the window's accessible controls (the buttons and texts its accessibility
+// interface lists), which is how screen readers reach the program there and
+// how a touch tells a key from the background; on the desktop screen readers
+// read the window itself.
+void windowChanged(QWidget& window);
+
+// Commands that the page also shows as buttons beside the window, where no
+// right click opens the menu; their presses trigger the actions, as the menu
+// does. The desktop has its menu at hand.
+void showCommandsBeside(QWidget& window, const QList<QAction*>& actions);
 
 // Opens the menu at a point on the screen and owns it from then on; on the
 // desktop it returns once the menu has closed.

@@ -46,6 +46,14 @@ void popUpMenu(QMenu* menu, QPoint global) {
 
 void windowPainted() {}
 
+QSize shownSize(QSize own) {
+    return own;
+}
+
+void windowChanged(QWidget&) {}
+
+void showCommandsBeside(QWidget&, const QList<QAction*>&) {}
+
 void reportFatal(const QString& title, const QString& text) {
     QMessageBox::critical(nullptr, title, text);
 }

@@ -1,6 +1,7 @@
 #include "platform.h"
 
 #include "texts.h"
+#include "touch_web.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,8 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <emscripten.h>
@@ -132,9 +135,26 @@ void deliverFile(const QByteArray& bytes, const QString& path) {
     QFileDialog::saveFileContent(bytes, QFileInfo(path).fileName());
 }
 
+QSize shownSize(QSize own) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || own.isEmpty()) return own;
+    const QSize area = screen->geometry().size();
+    const qreal scale = std::min({1.0, qreal(area.width()) / own.width(),
+                                  qreal(area.height()) / own.height()});
+    if (scale >= 1.0) return own;
+    return QSize(int(std::floor(own.width() * scale)), int(std::floor(own.height() * scale)));
+}
+
 void placeWindow(QWidget& window, bool) {
     window.setWindowFlag(Qt::FramelessWindowHint);
-    if (const QScreen* screen = window.screen()) window.move(screen->geometry().topLeft());
+    // The screen is the page's window area, which moves and changes size with
+    // the page's layout (a phone turned on its side).
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        window.move(screen->geometry().topLeft());
+        QObject::connect(screen, &QScreen::geometryChanged, &window,
+                         [&window](const QRect& area) { window.move(area.topLeft()); });
+    }
+    routeTouch(window);
     // Quit leaves the page: it offers to start again.
     QObject::connect(qApp, &QGuiApplication::lastWindowClosed,
                      [] { EM_ASM(dispatchEvent(new Event("cartouchery-ended"))); });

@@ -36,7 +36,7 @@ class ControlAccessible : public QAccessibleInterface, public QAccessibleActionI
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!window_) return {};
-        const QRect r = control_->rectInWindow();
+        const QRect r = window_->shownRect(control_->rectInWindow());
         return QRect(window_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override {
@@ -122,7 +122,8 @@ class FormAccessible : public QAccessibleWidget {
         if (!window_) return nullptr;
         const QPoint p = window_->mapFromGlobal(QPoint(x, y));
         if (!window_->rect().contains(p)) return nullptr;
-        for (const Control* c = &controlAt(window_->form(), p); c; c = c->container)
+        for (const Control* c = &controlAt(window_->form(), window_->formPoint(p)); c;
+             c = c->container)
             if (auto it = byControl_.find(c); it != byControl_.end()) return it->second;
         return nullptr;
     }

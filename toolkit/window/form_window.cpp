@@ -12,7 +12,10 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
+
+#include <cmath>
 
 namespace toolkit {
 
@@ -22,13 +25,17 @@ FormWindow::FormWindow(Form& form, EventRouter& events) : form_(form), events_(e
     // A fixed-size window with a close box only.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(form.clientSize());
+    // Before anything asks the window for its accessibility interface, which
+    // is made once.
+    installFormAccessibility();
+    fit();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        connect(screen, &QScreen::geometryChanged, this, &FormWindow::fit);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window is a fixed picture that reads left to right in every
     // language; menus and dialogs follow the language.
     setLayoutDirection(Qt::LeftToRight);
-    installFormAccessibility();
     for (const Command& command : events.commands()) {
         auto* action = new QAction(command.text, this);
         action->setShortcuts(command.keys);
@@ -41,6 +48,33 @@ FormWindow::FormWindow(Form& form, EventRouter& events) : form_(form), events_(e
         commands_.push_back({action, &command});
     }
     offerCommands();
+    QList<QAction*> beside;
+    for (const Offered& offered : commands_)
+        if (offered.command->beside) beside << offered.action;
+    platform::showCommandsBeside(*this, beside);
+}
+
+void FormWindow::fit() {
+    const QSize shown = platform::shownSize(form_.clientSize());
+    if (shown == minimumSize() && shown == maximumSize()) return;
+    setFixedSize(shown);
+    update();
+    platform::windowChanged(*this);
+}
+
+QPoint FormWindow::formPoint(QPointF shown) const {
+    const QSize own = form_.clientSize();
+    if (size() == own) return shown.toPoint();
+    return QPoint(int(std::floor(shown.x() * own.width() / width())),
+                  int(std::floor(shown.y() * own.height() / height())));
+}
+
+QRect FormWindow::shownRect(const QRect& inForm) const {
+    const QSize own = form_.clientSize();
+    if (size() == own) return inForm;
+    const qreal x = qreal(width()) / own.width(), y = qreal(height()) / own.height();
+    return QRectF(inForm.x() * x, inForm.y() * y, inForm.width() * x, inForm.height() * y)
+        .toAlignedRect();
 }
 
 bool FormWindow::event(QEvent* e) {
@@ -50,13 +84,13 @@ bool FormWindow::event(QEvent* e) {
     }
     if (e->type() != QEvent::ToolTip) return QWidget::event(e);
     const auto* help = static_cast<QHelpEvent*>(e);
-    const Control& over = controlAt(form_, help->pos());
+    const Control& over = controlAt(form_, formPoint(help->pos()));
     if (over.toolTip.empty()) {
         QToolTip::hideText();
         e->ignore();
     } else {
         QToolTip::showText(help->globalPos(), QString::fromStdString(over.toolTip), this,
-                           over.rectInWindow());
+                           shownRect(over.rectInWindow()));
     }
     return true;
 }
@@ -102,7 +136,7 @@ void FormWindow::keyReleaseEvent(QKeyEvent* e) {
 // A right click on a key or button is a press like any other; elsewhere, and
 // from the keyboard, it opens the menu.
 void FormWindow::contextMenuEvent(QContextMenuEvent* e) {
-    if (e->reason() == QContextMenuEvent::Mouse && events_.handles(controlAt(form_, e->pos())))
+    if (e->reason() == QContextMenuEvent::Mouse && events_.handles(controlAt(form_, formPoint(e->pos()))))
         return;
     showMenu(e->reason() == QContextMenuEvent::Mouse ? e->globalPos()
                                                      : mapToGlobal(rect().center()));
@@ -127,35 +161,46 @@ void FormWindow::paintEvent(QPaintEvent*) {
         platform::windowPainted();
     }
     QPainter p(this);
-    if (devicePixelRatioF() == 1.0) {
+    const QSize own = form_.clientSize();
+    if (devicePixelRatioF() == 1.0 && size() == own) {
         renderForm(p, form_);
         return;
     }
     // The pictures are pixel art: at any other ratio each window pixel becomes
     // a block of whole device pixels, never a blend of two neighbours.
-    if (frame_.size() != form_.clientSize())
-        frame_ = QImage(form_.clientSize(), QImage::Format_ARGB32_Premultiplied);
+    if (frame_.size() != own) frame_ = QImage(own, QImage::Format_ARGB32_Premultiplied);
     QPainter fp(&frame_);
     renderForm(fp, form_);
     fp.end();
-    p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    p.drawImage(rect(), frame_);
+    if (size() == own) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(rect(), frame_);
+        return;
+    }
+    // Shown smaller (a phone), a window pixel covers a fraction of device
+    // pixels. Enlarged in whole blocks to the next multiple above that, then
+    // scaled down smoothly, each pixel stays a sharp block blended only at
+    // its edges: as sharp as the screen allows, never a blurred small picture.
+    const int times = int(std::ceil(width() * devicePixelRatioF() / own.width()));
+    enlarged_ = frame_.scaled(own * times, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(rect(), enlarged_);
 }
 
 void FormWindow::mousePressEvent(QMouseEvent* e) {
     events_.buttonsDown(e->buttons() & ~e->button());
-    events_.press(e->position().toPoint(), e->button());
+    events_.press(formPoint(e->position()), e->button());
     changed();
 }
 
 void FormWindow::mouseReleaseEvent(QMouseEvent* e) {
-    events_.release(e->position().toPoint(), e->button());
+    events_.release(formPoint(e->position()), e->button());
     changed();
 }
 
 void FormWindow::mouseDoubleClickEvent(QMouseEvent* e) {
     events_.buttonsDown(e->buttons() & ~e->button());
-    events_.doubleClick(e->position().toPoint(), e->button());
+    events_.doubleClick(formPoint(e->position()), e->button());
     changed();
 }
 
@@ -210,6 +255,7 @@ void FormWindow::changed() {
     update();
     announceAccessibleChanges(*this);
     offerCommands();
+    platform::windowChanged(*this);
     if (whenChanged) whenChanged();
 }
 
@@ -223,6 +269,11 @@ void FormWindow::offerCommands() {
 void FormWindow::changeEvent(QEvent* e) {
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) letGo();
     QWidget::changeEvent(e);
+}
+
+void FormWindow::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    platform::windowChanged(*this);
 }
 
 void FormWindow::hideEvent(QHideEvent* e) {

@@ -41,6 +41,12 @@ class FormWindow : public QWidget {
     // Runs after every change the window shows, once its effects are drawn.
     std::function<void()> whenChanged;
 
+    // Where the window is shown smaller than its form (on a phone), these
+    // map between the two; at its own size they change nothing. Every
+    // position that comes in and every rectangle that goes out passes here.
+    QPoint formPoint(QPointF shown) const;
+    QRect shownRect(const QRect& inForm) const;
+
   protected:
     bool event(QEvent* event) override;
     void childEvent(QChildEvent* event) override;
@@ -50,6 +56,7 @@ class FormWindow : public QWidget {
     void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -61,12 +68,18 @@ class FormWindow : public QWidget {
     void changed();
     // Enables each command that can run now.
     void offerCommands();
+    // Takes the size the platform shows the window at, now and whenever
+    // the screen changes.
+    void fit();
 
     Form& form_;
     EventRouter& events_;
     // At a device pixel ratio above 1 the form is rendered here at its own
     // size, then scaled pixel for pixel; made once, not per paint.
     QImage frame_;
+    // Shown smaller than its own size, the frame enlarged pixel for pixel
+    // before it is scaled down smoothly.
+    QImage enlarged_;
     bool painted_ = false;
     struct Offered {
         QAction* action;

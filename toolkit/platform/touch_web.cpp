@@ -1,0 +1,103 @@
+// Touch on the web page, where a finger does what a mouse cannot: a swipe
+// that starts on the window's background scrolls the page, and a long press
+// there opens the menu, as a right click does. A touch that starts on a key
+// or a button, or on anything of the program's that is open over the window,
+// goes to the window as a tap, and never scrolls. The window's own hit test
+// (its accessibility interface's, which the mouse shares) tells them apart.
+#include "platform.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+
+#include <emscripten.h>
+#include <emscripten/bind.h>
+
+namespace toolkit::platform {
+namespace {
+
+QPointer<QWidget> touched;
+
+QPoint onScreen(QWidget& window, double x, double y) {
+    return window.screen()->geometry().topLeft() + QPointF(x, y).toPoint();
+}
+
+// x and y in CSS pixels from the canvas's corner.
+bool goesToWindow(double x, double y) {
+    if (!touched || !touched->screen()) return true;
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return true;
+    const QPoint at = onScreen(*touched, x, y);
+    if (QApplication::topLevelAt(at) != touched->window()) return true;
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(touched);
+    QAccessibleInterface* control = window ? window->childAt(at.x(), at.y()) : nullptr;
+    return control && control->actionInterface();
+}
+
+void longPress(double x, double y) {
+    if (!touched || !touched->screen()) return;
+    const QPoint at = onScreen(*touched, x, y);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, touched->mapFromGlobal(at), at);
+    QCoreApplication::sendEvent(touched, &event);
+}
+
+// The browser scrolls a touch that nobody cancels; one that starts on the
+// background is kept from Qt, which would cancel it, from start to end.
+EM_JS(void, routeTouches, (), {
+    const canvas = Module["qtContainerElements"][0];
+    const area = canvas.parentElement;
+    const kLongPressMs = 500;
+    const kStillPx = 10;
+    let background = null;
+    const fromCanvas = (touch) => {
+        const r = canvas.getBoundingClientRect();
+        return [touch.clientX - r.left, touch.clientY - r.top];
+    };
+    const find = (list, id) => Array.from(list).find((t) => t.identifier === id);
+    area.addEventListener("touchstart", (e) => {
+        if (e.target !== canvas) return;
+        if (background) { e.stopPropagation(); return; }
+        const touch = e.changedTouches[0];
+        if (e.touches.length > 1 || Module["cartoucheryTouchGoesToWindow"](...fromCanvas(touch)))
+            return;
+        e.stopPropagation();
+        const start = { x: touch.clientX, y: touch.clientY };
+        background = { id: touch.identifier, start, timer: setTimeout(() => {
+            Module["cartoucheryLongPress"](...fromCanvas({ clientX: start.x, clientY: start.y }));
+        }, kLongPressMs) };
+    }, { capture: true });
+    area.addEventListener("touchmove", (e) => {
+        if (!background) return;
+        e.stopPropagation();
+        const touch = find(e.changedTouches, background.id);
+        if (touch && Math.hypot(touch.clientX - background.start.x,
+                                touch.clientY - background.start.y) > kStillPx)
+            clearTimeout(background.timer);
+    }, { capture: true });
+    const end = (e) => {
+        if (!background) return;
+        e.stopPropagation();
+        if (find(e.changedTouches, background.id)) {
+            clearTimeout(background.timer);
+            background = null;
+        }
+    };
+    area.addEventListener("touchend", end, { capture: true });
+    area.addEventListener("touchcancel", end, { capture: true });
+});
+
+} // namespace
+
+void routeTouch(QWidget& window) {
+    if (!touched) routeTouches();
+    touched = &window;
+}
+
+} // namespace toolkit::platform
+
+EMSCRIPTEN_BINDINGS(cartoucheryTouch) {
+    emscripten::function("cartoucheryTouchGoesToWindow", &toolkit::platform::goesToWindow);
+    emscripten::function("cartoucheryLongPress", &toolkit::platform::longPress);
+}
