@@ -13,7 +13,6 @@ import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { brotliDecompressSync, gunzipSync } from "node:zlib";
-import { KnownDevices } from "puppeteer-core";
 import { launchChromium, serveSite, windowPainted } from "./browser.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -23,6 +22,27 @@ const WIDTH = 591, HEIGHT = 521;
 // Top-left corners of the keys (60 x 60) and points on the buttons.
 const KEYS = { A: [42, 200], B: [98, 201], C: [154, 201] };
 const SAVE = [239, 464], CLEAR = [360, 464];
+const MOBILE = "Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) " +
+               "Chrome/120.0 Mobile Safari/537.36";
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The centre of each letter key in window pixels, from the window's own
+// description: a key is a shown picture of its letter's raised face, placed
+// in twips (15 to the pixel) inside the frames that hold it.
+function keyCentres() {
+  const centres = {};
+  const walk = (control, x, y, shown) => {
+    for (const child of control.children || []) {
+      const [cx, cy] = child.position || [0, 0];
+      const visible = shown && child.visible !== false;
+      const key = (child.picture || "").match(/^key-up-([A-Z])\./);
+      if (key && visible) centres[key[1]] = [(x + cx) / 15 + 30, (y + cy) / 15 + 30];
+      walk(child, x + cx, y + cy, visible);
+    }
+  };
+  walk(JSON.parse(readFileSync(join(here, "../../app/layout.json"), "utf8")).form, 0, 0, true);
+  return centres;
+}
 
 let passed = 0;
 const failures = [];
@@ -293,6 +313,52 @@ async function main() {
     await page.keyboard.press("Backspace");
     await checkShows(page, written, "and Backspace takes the letter away");
 
+    // Screen readers: the page's accessibility tree holds each key and
+    // button of the window with its name and description, and the strip as
+    // a text that follows it; a press through the tree goes the way of a
+    // click, refusals included.
+    const cdp = await page.target().createCDPSession();
+    const tree = async () => (await cdp.send("Accessibility.getFullAXTree")).nodes.filter((n) => !n.ignored);
+    const findNode = (nodes, role, name) => nodes.find((n) => n.role?.value === role && n.name?.value === name);
+    const nodes = await tree();
+    const controls = [..."ABCDEFGHIJKLMNOPQRSTUVWXYZ", "Clear", "Save"];
+    const unnamed = controls.filter((name) => !findNode(nodes, "button", name)?.description?.value);
+    check(!unnamed.length, `the tree holds the ${controls.length} keys and buttons, each described; ` +
+          `missing or undescribed: ${unnamed.join(" ") || "none"}`);
+    for (const [key, description] of [["A", "vulture"], ["B", "foot"], ["C", "basket with handle"]]) {
+      const found = findNode(nodes, "button", key)?.description?.value;
+      check(found === description, `the key ${key} is described as "${description}", found "${found}"`);
+    }
+    const stripSays = "foot, vulture, basket with handle";
+    check(findNode(nodes, "StaticText", stripSays), `the strip reads "${stripSays}" after B, A, C`);
+    const pressThroughTree = async (name) => {
+      const node = findNode(await tree(), "button", name);
+      const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: node.backendDOMNodeId });
+      await cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, functionDeclaration: "function () { this.click(); }" });
+    };
+    const addressBecomes = (want) => page.waitForFunction((w) => location.hash === w, { timeout: 10000 }, want)
+      .then(() => want, () => page.evaluate(() => location.hash));
+    for (const key of "DEEEEEEE") await pressThroughTree(key);
+    const pressedThrough = await addressBecomes("#BACDEEEEEE");
+    await sleep(300);
+    const afterRefusal = await page.evaluate(() => location.hash);
+    check(pressedThrough === "#BACDEEEEEE" && afterRefusal === pressedThrough,
+          `keys pressed through the tree write up to ten letters and no more: "${afterRefusal}"`);
+    await page.keyboard.press("Delete");
+    await page.keyboard.type("bac");
+    await checkShows(page, written, "after Delete, typing b, a, c writes BAC again");
+
+    // Tab moves from the program to the page's buttons and links, and
+    // Shift+Tab back.
+    await page.keyboard.press("Tab");
+    const tabbedTo = await page.evaluate(() => document.activeElement.textContent || document.activeElement.tagName);
+    await page.keyboard.down("Shift");
+    await page.keyboard.press("Tab");
+    await page.keyboard.up("Shift");
+    const tabbedBack = await page.evaluate(() => document.activeElement.id);
+    check(tabbedTo !== "CANVAS" && tabbedBack === "screen",
+          `Tab leaves the program for "${tabbedTo}", Shift+Tab comes back to "${tabbedBack}"`);
+
     // Quit, from the menu, ends the program; the page offers to start again.
     await page.mouse.click(box.x + 5, box.y + 90, { button: "right" });
     await shows(page, written, 1, 10000, true); // the menu is drawn
@@ -415,13 +481,107 @@ async function main() {
     check(afterReload === "#ANNAB", `after a reload the strip holds ANNA again: B then makes "${afterReload}"`);
     await named.close();
 
-    // On a phone the help speaks of taps, not of clicks and typing.
-    const phone = await browser.newPage();
-    await phone.emulate(KnownDevices["iPhone 13"]);
-    await phone.goto(server.url);
-    const phoneHelp = await phone.$eval(".help", (e) => e.textContent);
-    check(/^Tap the letters/.test(phoneHelp) && !/[Cc]lick/.test(phoneHelp), `on a phone the help speaks of taps: "${phoneHelp}"`);
-    await phone.close();
+    // Phones and a tablet: the window on the screen without sideways
+    // scrolling, whole where the screen is wide, and every key writes its
+    // letter where it is drawn.
+    const centres = keyCentres();
+    for (const [device, width, height] of [
+      ["a phone 320 x 568", 320, 568], ["a phone 360 x 640", 360, 640], ["a phone 390 x 844", 390, 844],
+      ["a phone on its side, 844 x 390", 844, 390], ["a tablet 820 x 1180", 820, 1180],
+    ]) {
+      const touch = await browser.newPage();
+      await touch.emulate({ viewport: { width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+                                        isLandscape: width > height }, userAgent: MOBILE });
+      await touch.goto(server.url);
+      await windowPainted(touch);
+      const fit = await touch.evaluate(() => {
+        const r = document.getElementById("screen").getBoundingClientRect();
+        return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
+                 wide: document.documentElement.scrollWidth };
+      });
+      const whole = fit.bottom <= height || height > width;
+      check(fit.left >= 0 && fit.right <= width && fit.wide <= width && whole &&
+            Math.abs(fit.width / fit.height - WIDTH / HEIGHT) < 0.01 && fit.width <= WIDTH,
+            `on ${device} the window is on the screen, in proportion, without sideways scrolling: ` +
+            `${fit.width} x ${fit.height} at (${fit.left}, ${fit.top}), the page ${fit.wide} wide`);
+      const tap = ([x, y]) => touch.touchscreen.tap(fit.left + x * fit.width / WIDTH, fit.top + y * fit.height / HEIGHT);
+      const address = (want) => touch.waitForFunction((w) => location.hash === w, { timeout: 10000 }, want)
+        .then(() => want, () => touch.evaluate(() => location.hash));
+      const wrong = [];
+      for (const group of ["ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZ"]) {
+        for (const letter of group) await tap(centres[letter]);
+        const seen = await address("#" + group);
+        if (seen !== "#" + group) wrong.push(`${group} wrote ${seen}`);
+        await tap(CLEAR);
+        await address("");
+      }
+      check(!wrong.length, `on ${device} each of the 26 keys, tapped where it is drawn, writes its letter: ` +
+            (wrong.join("; ") || "all"));
+      if (width !== 360) {
+        await touch.close();
+        continue;
+      }
+      const help = await touch.$eval(".help", (e) => e.textContent);
+      check(/^Tap the letters/.test(help) && !/[Cc]lick/.test(help), `on a phone the help speaks of taps: "${help}"`);
+
+      // A swipe from the background scrolls the page; one from a key neither
+      // scrolls nor writes.
+      const swipe = async ([x, y]) => {
+        const [fromX, fromY] = [fit.left + x * fit.width / WIDTH, fit.top + y * fit.height / HEIGHT];
+        await touch.touchscreen.touchStart(fromX, fromY);
+        for (let step = 1; step <= 10; step++) await touch.touchscreen.touchMove(fromX, fromY - step * 20);
+        await touch.touchscreen.touchEnd();
+        await sleep(500);
+        const scrolled = await touch.evaluate(() => scrollY);
+        await touch.evaluate(() => scrollTo(0, 0));
+        await sleep(200);
+        return scrolled;
+      };
+      const fromBackground = await swipe([20, 420]);
+      const fromKey = await swipe(centres.A);
+      const afterSwipes = await touch.evaluate(() => location.hash);
+      check(fromBackground > 0 && fromKey === 0 && afterSwipes === "",
+            `a swipe from the background scrolls (${fromBackground} px); one from a key neither scrolls ` +
+            `(${fromKey} px) nor writes ("${afterSwipes}")`);
+
+      // A long press beside the keys opens the menu; a tap elsewhere closes it.
+      const windowShot = async () => execFileSync("convert", ["png:-", "-depth", "8", "rgb:-"], {
+        input: await touch.screenshot({ clip: { x: fit.left, y: fit.top, width: fit.width, height: fit.height } }),
+        maxBuffer: 64 << 20 });
+      const before = await windowShot();
+      const changedShare = (after) => {
+        let changed = 0;
+        for (let i = 0; i < before.length; i += 3) if (after[i] !== before[i] || after[i + 1] !== before[i + 1]) changed++;
+        return changed / (before.length / 3);
+      };
+      await touch.touchscreen.touchStart(fit.left + 20 * fit.width / WIDTH, fit.top + 150 * fit.height / HEIGHT);
+      await sleep(900);
+      await touch.touchscreen.touchEnd();
+      await sleep(500);
+      const menuShare = changedShare(await windowShot());
+      await tap([580, 12]);
+      await sleep(500);
+      const closedShare = changedShare(await windowShot());
+      check(menuShare > 0.3 && closedShare === 0,
+            `a long press beside the keys opens the menu over ${Math.round(menuShare * 100)} % of the window; ` +
+            `a tap elsewhere closes it (${Math.round(closedShare * 100)} % still differs)`);
+
+      // The page's command buttons run the program's commands.
+      await tap(centres.A);
+      await tap(centres.B);
+      await address("#AB");
+      const command = (text) => touch.evaluateHandle((t) => [...document.querySelectorAll(".commands button")]
+        .find((b) => b.textContent === t), text);
+      await (await command("Undo")).tap();
+      const undone = await address("#A");
+      await touch.evaluate(() => navigator.clipboard.writeText(""));
+      await (await command("Copy")).tap();
+      const copiedText = await touch.waitForFunction(async () => (await navigator.clipboard.readText()) || null,
+                                                     { timeout: 10000 }).then((h) => h.jsonValue(), () => "");
+      check(undone === "#A" && copiedText === "\u{1313F}",
+            `the page's Undo takes B away ("${undone}"), its Copy copies the vulture ("${copiedText}")`);
+      await touch.close();
+    }
 
     // Installable: the page names its manifest, which names the program and
     // its icons at the sizes they are.

@@ -162,6 +162,13 @@ void placeWindow(QWidget& window, bool) {
 
 void popUpMenu(QMenu* menu, QPoint global) {
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // A phone's screen may be narrower than the menu with its keys beside
+    // each command; there the keys make way for the commands themselves.
+    const QList<QAction*> actions = menu->actions();
+    for (QAction* action : actions) action->setShortcutVisibleInContextMenu(true);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen && menu->sizeHint().width() > screen->availableGeometry().width())
+        for (QAction* action : actions) action->setShortcutVisibleInContextMenu(false);
     menu->popup(global);
 }
 
