@@ -7,7 +7,7 @@
 // must show and save: its start screen, its window after B, A and C, and its
 // bitmap of BAC.
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { get } from "node:http";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -205,6 +205,62 @@ async function checkEncodings(url) {
     const encoding = (await fetched(url + "cartouchery.wasm", { "Accept-Encoding": accept })).headers["content-encoding"];
     check(encoding === expected, `asked for "${accept}", the server sends ${expected || "no encoding"}, found ${encoding}`);
   }
+}
+
+// A second build of the site, as the next release would make it: its
+// program's .js and .wasm changed a little (the .js marks the page it runs
+// in, the .wasm carries a custom section named "build"), its page naming the
+// new program's size, and its service worker made by the build's own step.
+// The files that differ, by name.
+function secondBuild(work) {
+  const folder = join(work, "second-build");
+  mkdirSync(folder);
+  for (const name of readdirSync(site).filter((n) => /^(index\.html|cartouchery\.(html|css|js|wasm|ico)|loader\.js|page-texts\.js|cartouchery-64\.png)$/.test(n)))
+    copyFileSync(join(site, name), join(folder, name));
+  const section = Buffer.from([0, 7, 5, ...Buffer.from("build"), 2]);
+  const wasm = Buffer.concat([readFileSync(join(site, "cartouchery.wasm")), section]);
+  const files = {
+    "cartouchery.js": Buffer.concat([readFileSync(join(site, "cartouchery.js")), Buffer.from("\nwindow.cartoucheryBuild = 2;\n")]),
+    "cartouchery.wasm": wasm,
+  };
+  for (const page of ["index.html", "cartouchery.html"])
+    files[page] = Buffer.from(readFileSync(join(site, page), "utf8")
+      .replace(/data-wasm-bytes="\d+"/, `data-wasm-bytes="${wasm.length}"`));
+  for (const [name, bytes] of Object.entries(files)) writeFileSync(join(folder, name), bytes);
+  const source = resolve(here, "../..");
+  execFileSync("cmake", [`-DSOURCE_DIR=${source}`, `-DWEB_DIR=${join(source, "web")}`, `-DSITE_DIR=${folder}`,
+                         "-P", join(source, "web/offline-site.cmake")], { stdio: "inherit" });
+  files["service-worker.js"] = readFileSync(join(folder, "service-worker.js"));
+  return { files, wasmBytes: wasm.length };
+}
+
+// Which build each part of a page came from: its page, its .js, its .wasm.
+async function buildsRun(page, second) {
+  await windowPainted(page, 60000);
+  return page.evaluate((bytes) => [
+    document.querySelector("script[data-program]").dataset.wasmBytes === String(bytes) ? 2 : 1,
+    window.cartoucheryBuild || 1,
+    window.wasmBuild,
+  ].join(" "), second.wasmBytes);
+}
+
+// Has the browser look for a new service worker, and waits until it has
+// installed it or given it up: whether one now waits to take over.
+function newWorkerWaits(page) {
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update().catch(() => {});
+    while (registration.installing) await new Promise((r) => setTimeout(r, 100));
+    return Boolean(registration.waiting);
+  });
+}
+
+// Lets the waiting worker take over, as "Use it now" does, and waits for
+// the page that it reloads.
+async function takeOver(page) {
+  await Promise.all([page.waitForNavigation({ timeout: 60000 }), page.evaluate(async () => {
+    (await navigator.serviceWorker.getRegistration()).waiting.postMessage("take-over");
+  })]);
 }
 
 async function main() {
@@ -554,6 +610,67 @@ async function main() {
     await windowPainted(keeper, 60000).then(() => check(true), () => check(false, "the page starts with no network"));
     await checkShows(keeper, start, "with no network the start screen equals Linux's");
     await keeper.close();
+
+    // A new build replaces the kept one whole. Half uploaded (its page,
+    // .js and worker there, its .wasm still the old one) it is refused, and
+    // the page goes on running the old build whole; uploaded whole, it is
+    // taken, and the page runs all of it.
+    const second = secondBuild(work);
+    const updated = await (await browser.createBrowserContext()).newPage();
+    await updated.evaluateOnNewDocument(() => {
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.instantiate = function (module, ...rest) {
+        if (module instanceof WebAssembly.Module)
+          window.wasmBuild = WebAssembly.Module.customSections(module, "build").length ? 2 : 1;
+        return instantiate.call(this, module, ...rest);
+      };
+    });
+    try {
+      // The second visit runs under the worker the first one installed.
+      await updated.goto(server.url);
+      await windowPainted(updated);
+      await updated.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      await updated.reload();
+      const firstRun = await buildsRun(updated, second);
+      const kept = () => updated.evaluate(async () => navigator.serviceWorker.controller &&
+        (await caches.keys()).filter((n) => n.startsWith("cartouchery-")).length);
+      check(firstRun === "1 1 1" && await kept() === 1,
+            `the first build runs whole under its worker: ${firstRun}, ${await kept()} build kept`);
+      for (const name of ["index.html", "cartouchery.html", "cartouchery.js", "service-worker.js"])
+        server.alter(name, second.files[name]);
+      const halfTaken = await newWorkerWaits(updated);
+      check(!halfTaken, "a new build whose .wasm is still the old one is not installed");
+      if (halfTaken) await takeOver(updated);
+      else await updated.reload();
+      const halfRun = await buildsRun(updated, second);
+      check(halfRun === "1 1 1", `with a new build half uploaded the page runs the old one whole (page, .js, .wasm): ${halfRun}`);
+      server.alter("cartouchery.wasm", second.files["cartouchery.wasm"]);
+      const wholeTaken = await newWorkerWaits(updated);
+      check(wholeTaken, "a new build uploaded whole is installed");
+      if (wholeTaken) await takeOver(updated);
+      const wholeRun = await buildsRun(updated, second);
+      const keptNow = await kept();
+      check(wholeRun === "2 2 2" && keptNow === 1,
+            `once taken, the new build runs whole (page, .js, .wasm): ${wholeRun}, and ${keptNow} build is kept`);
+
+      // A kept .wasm gone bad is said, and Try again fetches the program
+      // anew from the server, not the kept copy.
+      await updated.evaluate(async (half) => {
+        const [name] = (await caches.keys()).filter((n) => n.startsWith("cartouchery-"));
+        const bytes = Uint8Array.from(atob(half), (c) => c.charCodeAt(0));
+        await (await caches.open(name)).put("cartouchery.wasm",
+                                            new Response(bytes, { headers: { "Content-Type": "application/wasm" } }));
+      }, second.files["cartouchery.wasm"].subarray(0, 1 << 20).toString("base64"));
+      await updated.reload();
+      const badReason = await reasonShown(updated);
+      check(/could not be/.test(badReason), `a kept .wasm gone bad is said: "${badReason}"`);
+      await updated.click("#retry");
+      await windowPainted(updated, 60000).then(() => check(true),
+                                               () => check(false, "Try again after a kept .wasm gone bad fetches it anew"));
+    } finally {
+      server.restore();
+      await updated.close();
+    }
 
     // What goes wrong is said on the page, with a way on where there is one.
     // A context of its own starts with an empty cache.
