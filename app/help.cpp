@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -14,6 +15,8 @@
 
 namespace app {
 namespace {
+
+constexpr int kNameColumn = 2;
 
 QTableWidget* signTable(toolkit::Form& form) {
     auto* table = new QTableWidget(int(compose::kLetterKeys.size()), 4);
@@ -30,7 +33,7 @@ QTableWidget* signTable(toolkit::Form& form) {
         sign->setData(Qt::AccessibleTextRole, compose::signName(key));
         table->setItem(row, 0, new QTableWidgetItem(QString::fromLatin1(key.letter)));
         table->setItem(row, 1, sign);
-        table->setItem(row, 2, new QTableWidgetItem(compose::signName(key)));
+        table->setItem(row, kNameColumn, new QTableWidgetItem(compose::signName(key)));
         table->setItem(row, 3, new QTableWidgetItem(QString::fromLatin1(key.gardiner)));
         ++row;
     }
@@ -42,27 +45,50 @@ QTableWidget* signTable(toolkit::Form& form) {
         tallest = std::max(tallest, table->rowHeight(r));
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(tallest);
-    table->horizontalHeader()->setStretchLastSection(true);
     table->setCurrentCell(-1, -1);
     return table;
 }
 
+// The width that shows every column whole, each name on one line.
+int wholeWidth(const QTableWidget& table) {
+    int wide = 2 * table.frameWidth() + table.verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < table.columnCount(); ++c)
+        wide += table.columnWidth(c);
+    return wide;
+}
+
+// Where the window is narrower than the whole table (the browser's window
+// area, a language of long words), the names take the width that is left
+// and wrap: the table never scrolls sideways, and no column is cut off.
+void wrapNames(QTableWidget& table) {
+    QHeaderView* header = table.horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(kNameColumn, QHeaderView::Stretch);
+}
+
 QString keysText(const toolkit::EventRouter& events) {
+    // Qt lays a table's columns out left to right in every language: in one
+    // that reads from the right, the table stands at the right with its
+    // cells in mirrored order, so that each command comes first.
+    const bool fromRight = QGuiApplication::isRightToLeft();
     QString rows;
     for (const toolkit::Command& command : events.commands()) {
         // The first key is the platform's usual one; the others are spares.
         const QString key = command.keys.isEmpty()
                                 ? QString()
                                 : command.keys.first().toString(QKeySequence::NativeText);
+        const QString text = command.text.toHtmlEscaped();
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>")
-                    .arg(command.text.toHtmlEscaped(), key.toHtmlEscaped());
+                    .arg(fromRight ? key.toHtmlEscaped() : text,
+                         fromRight ? text : key.toHtmlEscaped());
     }
-    return QStringLiteral("<p>%1</p><table cellspacing=\"4\">%2</table><p>%3</p>")
+    return QStringLiteral("<p>%1</p><table cellspacing=\"4\" align=\"%4\">%2</table><p>%3</p>")
         .arg(Texts::tr("Type a letter, or click its key, to write its sign. The keys:")
                  .toHtmlEscaped(),
              rows,
              Texts::tr("The strip shows ten signs; a letter beyond them is refused with a beep.")
-                 .toHtmlEscaped());
+                 .toHtmlEscaped(),
+             fromRight ? QStringLiteral("right") : QStringLiteral("left"));
 }
 
 } // namespace
@@ -72,11 +98,15 @@ QWidget* keysAndSigns(toolkit::Form& form, const toolkit::EventRouter& events) {
     window->setWindowTitle(Texts::tr("Keys and signs"));
     window->setObjectName(QStringLiteral("keysAndSigns"));
     auto* layout = new QVBoxLayout(window);
-    layout->addWidget(signTable(form), 1);
+    QTableWidget* table = signTable(form);
+    const QMargins margins = layout->contentsMargins();
+    const int wide = wholeWidth(*table) + margins.left() + margins.right();
+    wrapNames(*table);
+    layout->addWidget(table, 1);
     auto* keys = new QLabel(keysText(events));
     keys->setWordWrap(true);
     layout->addWidget(keys);
-    window->resize(480, 640);
+    window->resize(std::max(480, wide), 640);
     // Escape closes it, as it closes a dialog.
     QObject::connect(new QShortcut(QKeySequence::Cancel, window), &QShortcut::activated, window,
                      &QWidget::close);

@@ -7,7 +7,7 @@
 // must show and save: its start screen, its window after B, A and C, and its
 // bitmap of BAC.
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { copyFileSync, existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { get } from "node:http";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -107,9 +107,71 @@ async function checkShows(page, expected, what, scale = 1) {
   check(!found.length, `${what}: ${described(found)}`);
 }
 
-async function click(page, [x, y]) {
+async function click(page, [x, y], button = "left") {
   const box = await (await page.$("#screen")).boundingBox();
-  await page.mouse.click(box.x + x, box.y + y);
+  await page.mouse.click(box.x + x, box.y + y, { button });
+}
+
+// Opens the program's menu with a right click on the window's background,
+// over a window that shows `under`, and waits until it is drawn.
+async function openMenu(page, under) {
+  await click(page, [5, 90], "right");
+  await shows(page, under, 1, 10000, true);
+  await new Promise((r) => setTimeout(r, 300)); // drawn whole
+}
+
+// The lines of text in the menu, read from its pixels over a window that
+// shows `under`: where each line's ink begins and ends, measured from the
+// menu's left and right edges, and each group of words on the line (the
+// command, then its keys) as a picture of its own ink, in screen order.
+async function menuLines(page, under) {
+  const pixels = await windowPixels(page);
+  const menu = differences(under, pixels);
+  if (!menu.length) return [];
+  const left = Math.min(...menu.map((d) => d.x)) + 3, right = Math.max(...menu.map((d) => d.x)) - 3;
+  const top = Math.min(...menu.map((d) => d.y)) + 3, bottom = Math.max(...menu.map((d) => d.y)) - 3;
+  const at = (x, y) => (y * WIDTH + x) * 3;
+  const counts = new Map();
+  for (let y = top; y <= bottom; y++) {
+    const colour = rgb(pixels, at(left, y));
+    counts.set(colour, (counts.get(colour) || 0) + 1);
+  }
+  const ground = [...counts].sort((a, b) => b[1] - a[1])[0][0];
+  const g = ground.match(/\d+/g).map(Number);
+  const ink = (x, y) => Math.abs(pixels[at(x, y)] - g[0]) + Math.abs(pixels[at(x, y) + 1] - g[1]) +
+                        Math.abs(pixels[at(x, y) + 2] - g[2]) > 60;
+  // A line of ink across most of the menu is a separator, not text.
+  const inked = (y) => {
+    let n = 0;
+    for (let x = left; x <= right; x++) n += ink(x, y);
+    return n > 0 && n < (right - left) * 0.6;
+  };
+  const lines = [];
+  for (let y = top; y <= bottom; y++) {
+    if (!inked(y)) continue;
+    const from = y;
+    while (y < bottom && inked(y + 1)) y++;
+    const columns = [];
+    for (let x = left; x <= right; x++)
+      for (let yy = from; yy <= y; yy++) if (ink(x, yy)) { columns.push(x); break; }
+    // Words are a few pixels apart; the keys stand well away from the command.
+    const groups = [];
+    for (const x of columns) {
+      if (groups.length && x - groups.at(-1)[1] < 12) groups.at(-1)[1] = x;
+      else groups.push([x, x]);
+    }
+    const picture = ([x0, x1]) => {
+      const rows = [];
+      for (let yy = from; yy <= y; yy++) {
+        let row = "";
+        for (let x = x0; x <= x1; x++) row += ink(x, yy) ? "#" : ".";
+        if (row.includes("#")) rows.push(row);
+      }
+      return rows.join("\n");
+    };
+    lines.push({ left: columns[0] - left, right: right - columns.at(-1), groups: groups.map(picture) });
+  }
+  return lines;
 }
 
 async function reasonShown(page) {
@@ -163,6 +225,62 @@ async function checkEncodings(url) {
     const encoding = (await fetched(url + "cartouchery.wasm", { "Accept-Encoding": accept })).headers["content-encoding"];
     check(encoding === expected, `asked for "${accept}", the server sends ${expected || "no encoding"}, found ${encoding}`);
   }
+}
+
+// A second build of the site, as the next release would make it: its
+// program's .js and .wasm changed a little (the .js marks the page it runs
+// in, the .wasm carries a custom section named "build"), its page naming the
+// new program's size, and its service worker made by the build's own step.
+// The files that differ, by name.
+function secondBuild(work) {
+  const folder = join(work, "second-build");
+  mkdirSync(folder);
+  for (const name of readdirSync(site).filter((n) => /^(index\.html|cartouchery\.(html|css|js|wasm|ico)|loader\.js|page-texts\.js|cartouchery-64\.png)$/.test(n)))
+    copyFileSync(join(site, name), join(folder, name));
+  const section = Buffer.from([0, 7, 5, ...Buffer.from("build"), 2]);
+  const wasm = Buffer.concat([readFileSync(join(site, "cartouchery.wasm")), section]);
+  const files = {
+    "cartouchery.js": Buffer.concat([readFileSync(join(site, "cartouchery.js")), Buffer.from("\nwindow.cartoucheryBuild = 2;\n")]),
+    "cartouchery.wasm": wasm,
+  };
+  for (const page of ["index.html", "cartouchery.html"])
+    files[page] = Buffer.from(readFileSync(join(site, page), "utf8")
+      .replace(/data-wasm-bytes="\d+"/, `data-wasm-bytes="${wasm.length}"`));
+  for (const [name, bytes] of Object.entries(files)) writeFileSync(join(folder, name), bytes);
+  const source = resolve(here, "../..");
+  execFileSync("cmake", [`-DSOURCE_DIR=${source}`, `-DWEB_DIR=${join(source, "web")}`, `-DSITE_DIR=${folder}`,
+                         "-P", join(source, "web/offline-site.cmake")], { stdio: "inherit" });
+  files["service-worker.js"] = readFileSync(join(folder, "service-worker.js"));
+  return { files, wasmBytes: wasm.length };
+}
+
+// Which build each part of a page came from: its page, its .js, its .wasm.
+async function buildsRun(page, second) {
+  await windowPainted(page, 60000);
+  return page.evaluate((bytes) => [
+    document.querySelector("script[data-program]").dataset.wasmBytes === String(bytes) ? 2 : 1,
+    window.cartoucheryBuild || 1,
+    window.wasmBuild,
+  ].join(" "), second.wasmBytes);
+}
+
+// Has the browser look for a new service worker, and waits until it has
+// installed it or given it up: whether one now waits to take over.
+function newWorkerWaits(page) {
+  return page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update().catch(() => {});
+    while (registration.installing) await new Promise((r) => setTimeout(r, 100));
+    return Boolean(registration.waiting);
+  });
+}
+
+// Lets the waiting worker take over, as "Use it now" does, and waits for
+// the page that it reloads.
+async function takeOver(page) {
+  await Promise.all([page.waitForNavigation({ timeout: 60000 }), page.evaluate(async () => {
+    (await navigator.serviceWorker.getRegistration()).waiting.postMessage("take-over");
+  })]);
 }
 
 async function main() {
@@ -360,8 +478,7 @@ async function main() {
           `Tab leaves the program for "${tabbedTo}", Shift+Tab comes back to "${tabbedBack}"`);
 
     // Quit, from the menu, ends the program; the page offers to start again.
-    await page.mouse.click(box.x + 5, box.y + 90, { button: "right" });
-    await shows(page, written, 1, 10000, true); // the menu is drawn
+    await openMenu(page, written);
     await page.mouse.click(box.x + 40, box.y + 330);
     const ended = await reasonShown(page);
     const again = await page.$eval("#retry", (e) => e.textContent);
@@ -393,14 +510,19 @@ async function main() {
     await sharp.close();
 
     // The page speaks the visitor's language, as the program does, and reads
-    // right to left in Arabic; the window itself never mirrors.
+    // right to left in Arabic; the window itself never mirrors, but the
+    // program's menu reads in the language's direction. Keys and signs fits
+    // the window area in every language: it never scrolls sideways.
+    const menuKeys = {};
     for (const [languages, lang, dir, saying] of [
       [["de-DE", "de"], "de", "ltr", /Leeren/],
       [["ar-EG"], "ar", "rtl", /مسح/],
       [["it-IT", "fr-CA"], "fr", "ltr", /Effacer/],
+      [["es-ES"], "es", "ltr", /Borrar/],
       [["it-IT"], "en", "ltr", /Clear/],
     ]) {
       const visitor = await browser.newPage();
+      await visitor.setViewport({ width: 1000, height: 900 });
       await visitor.evaluateOnNewDocument((wanted) =>
         Object.defineProperty(navigator, "languages", { get: () => wanted }), languages);
       await visitor.goto(server.url);
@@ -412,8 +534,46 @@ async function main() {
       check(seen.lang === lang && seen.dir === dir && saying.test(seen.help) && seen.window === "ltr",
             `for ${languages.join(", ")} the page is in ${lang}, ${dir}, its window left to right: ` +
             `${seen.lang}, ${seen.dir}, window ${seen.window}, "${seen.help.slice(0, 40)}…"`);
+      await windowPainted(visitor);
+      await checkShows(visitor, start, `in ${lang} the window is not mirrored`);
+
+      // Each line of the menu starts at the edge its language reads from:
+      // the commands line up there, and their keys stand at the other side.
+      await openMenu(visitor, start);
+      const lines = await menuLines(visitor, start);
+      const spread = (side) => Math.max(...lines.map((l) => l[side])) - Math.min(...lines.map((l) => l[side]));
+      const [from, to] = dir === "rtl" ? ["right", "left"] : ["left", "right"];
+      check(lines.length >= 5 && spread(from) <= 3 && spread(to) > 10,
+            `in ${lang} the menu's ${lines.length} lines start at its ${from}: the ${from} ends of their texts ` +
+            `${lines.map((l) => l[from]).join(", ")} px from its edge, the ${to} ends ${lines.map((l) => l[to]).join(", ")}`);
+      menuKeys[lang] = lines.filter((l) => l.groups.length > 1).map((l) => (dir === "rtl" ? l.groups[0] : l.groups.at(-1)));
+      await visitor.keyboard.press("Escape");
+      await checkShows(visitor, start, `in ${lang} Escape closes the menu`);
+
+      // A sideways turn of the wheel over Keys and signs moves nothing; a
+      // turn down scrolls the signs, so the wheel does reach it.
+      await visitor.keyboard.press("F1");
+      await shows(visitor, start, 1, 10000, true);
+      await new Promise((r) => setTimeout(r, 500));
+      const screenBox = await (await visitor.$("#screen")).boundingBox();
+      await visitor.mouse.move(screenBox.x + WIDTH / 2, screenBox.y + 150);
+      const opened = await windowPixels(visitor);
+      await visitor.mouse.wheel({ deltaX: 300 });
+      const sideways = await shows(visitor, opened, 1, 1500, true);
+      check(!sideways.length, `in ${lang} Keys and signs does not scroll sideways: ${described(sideways)}`);
+      await visitor.mouse.wheel({ deltaY: 300 });
+      check((await shows(visitor, opened, 1, 5000, true)).length > 0, `in ${lang} the wheel scrolls Keys and signs down`);
+      await visitor.keyboard.press("Escape");
+      await checkShows(visitor, start, `in ${lang} Escape closes Keys and signs`);
       await visitor.close();
     }
+    // The menu names the keys in the visitor's language, as Qt's own
+    // translations name them: F1 stays F1, the other keys are German words
+    // (Strg, Rücktaste, Entf), never the English ones.
+    const sameAsEnglish = (menuKeys.de || []).map((keys, i) => keys === menuKeys.en[i]);
+    check(sameAsEnglish.length === 7 && sameAsEnglish.every((same, i) => same === (i === 6)),
+          `in German the menu's keys differ from the English ones but for F1 (the last): ` +
+          `${menuKeys.de?.length} keys, the same as in English: ${sameAsEnglish.join(", ")}`);
 
     // A browser that refuses pictures still gets the text, one that refuses
     // the clipboard gets nothing; each is said, and the strip stays.
@@ -610,6 +770,67 @@ async function main() {
     await windowPainted(keeper, 60000).then(() => check(true), () => check(false, "the page starts with no network"));
     await checkShows(keeper, start, "with no network the start screen equals Linux's");
     await keeper.close();
+
+    // A new build replaces the kept one whole. Half uploaded (its page,
+    // .js and worker there, its .wasm still the old one) it is refused, and
+    // the page goes on running the old build whole; uploaded whole, it is
+    // taken, and the page runs all of it.
+    const second = secondBuild(work);
+    const updated = await (await browser.createBrowserContext()).newPage();
+    await updated.evaluateOnNewDocument(() => {
+      const instantiate = WebAssembly.instantiate;
+      WebAssembly.instantiate = function (module, ...rest) {
+        if (module instanceof WebAssembly.Module)
+          window.wasmBuild = WebAssembly.Module.customSections(module, "build").length ? 2 : 1;
+        return instantiate.call(this, module, ...rest);
+      };
+    });
+    try {
+      // The second visit runs under the worker the first one installed.
+      await updated.goto(server.url);
+      await windowPainted(updated);
+      await updated.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      await updated.reload();
+      const firstRun = await buildsRun(updated, second);
+      const kept = () => updated.evaluate(async () => navigator.serviceWorker.controller &&
+        (await caches.keys()).filter((n) => n.startsWith("cartouchery-")).length);
+      check(firstRun === "1 1 1" && await kept() === 1,
+            `the first build runs whole under its worker: ${firstRun}, ${await kept()} build kept`);
+      for (const name of ["index.html", "cartouchery.html", "cartouchery.js", "service-worker.js"])
+        server.alter(name, second.files[name]);
+      const halfTaken = await newWorkerWaits(updated);
+      check(!halfTaken, "a new build whose .wasm is still the old one is not installed");
+      if (halfTaken) await takeOver(updated);
+      else await updated.reload();
+      const halfRun = await buildsRun(updated, second);
+      check(halfRun === "1 1 1", `with a new build half uploaded the page runs the old one whole (page, .js, .wasm): ${halfRun}`);
+      server.alter("cartouchery.wasm", second.files["cartouchery.wasm"]);
+      const wholeTaken = await newWorkerWaits(updated);
+      check(wholeTaken, "a new build uploaded whole is installed");
+      if (wholeTaken) await takeOver(updated);
+      const wholeRun = await buildsRun(updated, second);
+      const keptNow = await kept();
+      check(wholeRun === "2 2 2" && keptNow === 1,
+            `once taken, the new build runs whole (page, .js, .wasm): ${wholeRun}, and ${keptNow} build is kept`);
+
+      // A kept .wasm gone bad is said, and Try again fetches the program
+      // anew from the server, not the kept copy.
+      await updated.evaluate(async (half) => {
+        const [name] = (await caches.keys()).filter((n) => n.startsWith("cartouchery-"));
+        const bytes = Uint8Array.from(atob(half), (c) => c.charCodeAt(0));
+        await (await caches.open(name)).put("cartouchery.wasm",
+                                            new Response(bytes, { headers: { "Content-Type": "application/wasm" } }));
+      }, second.files["cartouchery.wasm"].subarray(0, 1 << 20).toString("base64"));
+      await updated.reload();
+      const badReason = await reasonShown(updated);
+      check(/could not be/.test(badReason), `a kept .wasm gone bad is said: "${badReason}"`);
+      await updated.click("#retry");
+      await windowPainted(updated, 60000).then(() => check(true),
+                                               () => check(false, "Try again after a kept .wasm gone bad fetches it anew"));
+    } finally {
+      server.restore();
+      await updated.close();
+    }
 
     // What goes wrong is said on the page, with a way on where there is one.
     // A context of its own starts with an empty cache.

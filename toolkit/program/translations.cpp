@@ -9,7 +9,8 @@ namespace toolkit {
 Translations::Translations(const QString& program) {
     const QLocale locale;
     const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
-    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), beside})
+    for (const QString& folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath), beside,
+                                  QStringLiteral(":/i18n")})
         if (qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
             QCoreApplication::installTranslator(&qt_);
             break;

@@ -9,9 +9,10 @@ namespace toolkit {
 
 class Translations {
   public:
-    // Installs them for as long as this lives. Qt's come from Qt's folder, or
-    // from a "translations" folder beside the program (as Windows has it);
-    // the program's are compiled in, as :/i18n/PROGRAM_LANGUAGE.qm.
+    // Installs them for as long as this lives. Qt's come from Qt's folder,
+    // from a "translations" folder beside the program (as Windows has it), or
+    // compiled in as :/i18n/qtbase_LANGUAGE.qm (as the browser has them); the
+    // program's are compiled in, as :/i18n/PROGRAM_LANGUAGE.qm.
     explicit Translations(const QString& program);
     ~Translations();
     Translations(const Translations&) = delete;
