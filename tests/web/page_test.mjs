@@ -714,14 +714,21 @@ async function main() {
         for (let i = 0; i < before.length; i += 3) if (after[i] !== before[i] || after[i + 1] !== before[i + 1]) changed++;
         return changed / (before.length / 3);
       };
+      // The share of the window that differs from before, once it meets the
+      // wish or ten seconds have passed.
+      const shareOnceItIs = async (wish) => {
+        for (const end = Date.now() + 10000; ;) {
+          const share = changedShare(await windowShot());
+          if (wish(share) || Date.now() > end) return share;
+          await sleep(100);
+        }
+      };
       await touch.touchscreen.touchStart(fit.left + 20 * fit.width / WIDTH, fit.top + 150 * fit.height / HEIGHT);
       await sleep(900);
       await touch.touchscreen.touchEnd();
-      await sleep(500);
-      const menuShare = changedShare(await windowShot());
+      const menuShare = await shareOnceItIs((share) => share > 0.3);
       await tap([580, 12]);
-      await sleep(500);
-      const closedShare = changedShare(await windowShot());
+      const closedShare = await shareOnceItIs((share) => share === 0);
       check(menuShare > 0.3 && closedShare === 0,
             `a long press beside the keys opens the menu over ${Math.round(menuShare * 100)} % of the window; ` +
             `a tap elsewhere closes it (${Math.round(closedShare * 100)} % still differs)`);
