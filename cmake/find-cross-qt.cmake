@@ -1,11 +1,23 @@
 # Finds the Qt that a cross build's toolchain file builds against, in the
 # CMake variable VAR, else the environment variable of that name, else
 # ../shared/FOLDER beside the repository; MARKER is a file, under the prefix,
-# that such a Qt has. Without one, configure stops, naming the variable, what
+# that such a Qt has. A folder configured with one Qt stops when the
+# environment asks for another. Without one, configure stops, naming the variable, what
 # the Qt must be (WHAT, a phrase) and the script that makes one.
 #   find_cross_qt(VAR FOLDER MARKER TITLE WHAT SCRIPT)
 # A macro: the prefix and the compiler checks' variables belong to the caller.
 macro(find_cross_qt var folder marker title what script)
+  # A folder made with one Qt keeps it in its cache, and the environment
+  # would be passed over without a word: asked for another, it stops instead.
+  if(${var} AND NOT "$ENV{${var}}" STREQUAL "")
+    get_filename_component(_cross_qt_cached "${${var}}" REALPATH)
+    get_filename_component(_cross_qt_asked "$ENV{${var}}" REALPATH)
+    if(NOT _cross_qt_cached STREQUAL _cross_qt_asked)
+      message(FATAL_ERROR "${CMAKE_BINARY_DIR} was configured with the ${title} at "
+                          "${${var}}, not $ENV{${var}} (${var} in the environment). "
+                          "Configure it afresh (cmake --fresh) to build with the other.")
+    endif()
+  endif()
   if(NOT ${var})
     set(${var} "$ENV{${var}}")
   endif()

@@ -2,13 +2,61 @@
 # Builds Qt 6 (Core, Gui, Widgets, OpenGL, Test; the wasm platform plugin;
 # GIF and ICO) for WebAssembly from Debian 12's own qt6-base source with
 # Debian's own emscripten: the Qt that the wasm preset uses. Static,
-# single-threaded, release. About 25 minutes on 2 cores.
+# single-threaded, built for size (MinSizeRel), and without the features the
+# program never uses. About 45 minutes on 2 cores.
 #
 #   scripts/build-qt-wasm.sh PREFIX [WORK_DIR]
 #
-# Extra configure options, to try a smaller Qt say, go in QT_WASM_CONFIGURE_ARGS
-# (QT_WASM_CONFIGURE_ARGS="-DCMAKE_BUILD_TYPE=MinSizeRel"). Then:
+# Extra configure options go in QT_WASM_CONFIGURE_ARGS. A WORK_DIR built
+# before keeps the features of its cache: turning one back on takes
+# -DFEATURE_x=ON there, or a new WORK_DIR. Then:
 #   QT_WASM_PREFIX=PREFIX scripts/test-web.sh
+#
+# What it gives, for the program's cartouchery.wasm (raw, gzip -9, brotli -q 11):
+#   Release, every feature on              14.46 MB  5.16 MB  3.89 MB
+#   MinSizeRel alone                       11.46 MB  4.37 MB  3.46 MB
+#   MinSizeRel and the features below off   9.69 MB  3.44 MB  2.69 MB
+# A first visit then transfers 2.77 MB instead of 3.96 MB.
+#
+# The features turned off, and the code each took in the program's wasm as
+# built with every feature on (function sizes from its name section; -O2,
+# so a size-built Qt's share is smaller). Qt's style factory,
+# accessibility factory and item-editor factory, QWidget, QApplication and
+# QLabel reach these through references of their own, so the linker kept
+# them although the program makes none of them:
+#   graphicsview graphicseffect: the graphics view, 273 KB
+#   dockwidget statusbar sizegrip mdiarea: docks, status bar, MDI,
+#     size grip, 231 KB (QMainWindow, QToolBar and QMenuBar stay: Qt's own
+#     compat/removed_api.cpp includes their headers whatever the features)
+#   lineedit spinbox combobox fontcombobox datetimeedit calendarwidget
+#     keysequenceedit: the editors an item view could open, 221 KB (the
+#     keys and signs table is read-only; the page asks for a name through
+#     the browser's own prompt)
+#   filedialog fscompleter: Qt's file dialog, its model and completer,
+#     185 KB (Save on the web downloads through the browser's own link)
+#   style_stylesheet: style sheets, 155 KB (the program sets none)
+#   textedit textbrowser syntaxhighlighter: rich text editing, 100 KB (a
+#     message box's detailed text, which the program never gives)
+#   gestures scroller: gestures and kinetic scrolling, 99 KB
+#   mimetype_database: the MIME database, 43 KB of code and most of the
+#     0.44 MB less data (the web platform's drops, which the program takes
+#     none of, look types up in it)
+#   textmarkdownreader textmarkdownwriter textodfwriter: Markdown and ODF,
+#     81 KB (the program's rich text is HTML)
+#   colordialog fontdialog inputdialog progressdialog errormessage wizard:
+#     dialogs the program never opens, 48 KB
+#   movie picture pdf imageformat_ppm imageformat_xbm: 39 KB (the program
+#     reads GIF, BMP and ICO and writes BMP and PNG)
+#   dial lcdnumber toolbox tabwidget splashscreen commandlinkbutton
+#     listwidget treewidget columnview undoview datawidgetmapper: 25 KB
+#   style_windows: the Windows style, 27 KB (the web's is Fusion)
+#   statustip whatsthis tabletevent sessionmanager undogroup: 8 KB
+#   jalalicalendar islamiccivilcalendar hijricalendar: 2 KB
+#   sharedmemory systemsemaphore process: nothing on the web, turned off so
+#     that no code can reach them
+# Kept on purpose: accessibility (the window's own code implements Qt's
+# interfaces), drag and drop (the wasm plugin does not build without it),
+# the HTML parser and CSS parser (the help and the About box are HTML).
 set -euo pipefail
 prefix="$(realpath -m "${1:?usage: build-qt-wasm.sh PREFIX [WORK_DIR]}")"
 work="$(realpath -m "${2:-build/qt-wasm-source}")"
@@ -26,17 +74,37 @@ echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripte
 ln -sf /usr/bin/emcc "$emsdk/upstream/emscripten/emcc"
 export EMSDK="$emsdk" NODE_PATH=/usr/share/nodejs
 
+# The features the program never uses: the header says why and what each saved.
+off=(
+  # Core
+  mimetype_database jalalicalendar islamiccivilcalendar hijricalendar
+  sharedmemory systemsemaphore process gestures
+  # Gui
+  movie picture pdf textmarkdownreader textmarkdownwriter textodfwriter
+  sessionmanager tabletevent imageformat_ppm imageformat_xbm undogroup whatsthis
+  # Widgets
+  style_stylesheet style_windows graphicsview graphicseffect scroller
+  filedialog fscompleter colordialog fontdialog inputdialog progressdialog errormessage wizard
+  lineedit spinbox combobox fontcombobox datetimeedit calendarwidget keysequenceedit
+  textedit textbrowser syntaxhighlighter
+  dockwidget statusbar statustip sizegrip mdiarea
+  dial lcdnumber toolbox tabwidget splashscreen commandlinkbutton
+  listwidget treewidget columnview undoview datawidgetmapper
+)
+off_args=()
+for feature in "${off[@]}"; do off_args+=("-DFEATURE_$feature=OFF"); done
+
 # shellcheck disable=SC2086 # the extra options are words
 cmake -G Ninja -S "$src" -B "$work/build" \
   -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-  -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DCMAKE_BUILD_TYPE=Release \
+  -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=OFF \
   -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \
   -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_thread=OFF -DFEATURE_jpeg=OFF \
   -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_freetype=OFF \
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF \
-  -DFEATURE_icu=OFF ${QT_WASM_CONFIGURE_ARGS:-}
+  -DFEATURE_icu=OFF "${off_args[@]}" ${QT_WASM_CONFIGURE_ARGS:-}
 cmake --build "$work/build"
 cmake --install "$work/build"
 

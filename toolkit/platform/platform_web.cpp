@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -21,6 +20,17 @@
 
 #include <emscripten.h>
 #include <emscripten/val.h>
+
+// The browser's own download: a link to a copy of the bytes, named for the
+// download, clicked. The copy is let go a minute later, long after the
+// browser has taken its own.
+EM_JS(void, downloadBytes, (const char* bytes, int size, const char* name), {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([HEAPU8.slice(bytes, bytes + size)]));
+    link.download = UTF8ToString(name);
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+});
 
 // In the browser nothing may wait in a loop of its own: Qt's exec() cannot
 // return there. The questions that must block (the name to save under, a
@@ -57,7 +67,7 @@ class BrowserSaveDialog : public CommonDialog {
   public:
     explicit BrowserSaveDialog(DialogOwner owner) : owner_(std::move(owner)) {}
     bool showSave() override {
-        letGo(owner_ ? owner_->data() : nullptr);
+        letGo(ownerWidget(owner_));
         QStringList extensions;
         for (const QString& type : qtFileTypes(filter))
             extensions << QLatin1Char('.') + fileTypeExtension(type);
@@ -132,7 +142,7 @@ std::unique_ptr<MessageSink> messageSink(DialogOwner owner) {
 }
 
 void deliverFile(const QByteArray& bytes, const QString& path) {
-    QFileDialog::saveFileContent(bytes, QFileInfo(path).fileName());
+    downloadBytes(bytes.constData(), int(bytes.size()), QFileInfo(path).fileName().toUtf8().constData());
 }
 
 QSize shownSize(QSize own) {

@@ -1,4 +1,5 @@
-// The Save As dialog and message boxes of the platform, through Qt.
+// The Save As dialog and message boxes of the platform, through Qt, and the
+// file types as Qt's dialogs write them.
 #pragma once
 
 #include "common_dialog.h"
@@ -15,6 +16,13 @@ namespace toolkit {
 // a dialog centres on it and blocks it, whatever window happens to be active.
 using DialogOwner = std::shared_ptr<QPointer<QWidget>>;
 
+// The program's window, once it exists.
+inline QWidget* ownerWidget(const DialogOwner& owner) {
+    return owner ? owner->data() : nullptr;
+}
+
+// Qt's own Save As dialog, on the desktop only (qt_save_dialog.cpp): the
+// browser asks through its own prompt, and its Qt carries no file dialog.
 class QtCommonDialog : public CommonDialog {
   public:
     explicit QtCommonDialog(DialogOwner owner) : owner_(std::move(owner)) {}
