@@ -16,6 +16,8 @@ serve_web = importlib.util.module_from_spec(module_spec)
 module_spec.loader.exec_module(serve_web)
 
 PROGRAM = b"\0asm" + bytes(range(256)) * 8
+# Made once: gzip stamps the time, and a second made a second later differs.
+GZIP_COPY = gzip.compress(PROGRAM, mtime=0)
 
 
 class ServeWeb(unittest.TestCase):
@@ -28,7 +30,7 @@ class ServeWeb(unittest.TestCase):
         (site / "cartouchery.wasm").write_bytes(PROGRAM)
         # Marked copies, so that a test sees which one was sent.
         (site / "cartouchery.wasm.br").write_bytes(b"brotli copy")
-        (site / "cartouchery.wasm.gz").write_bytes(gzip.compress(PROGRAM))
+        (site / "cartouchery.wasm.gz").write_bytes(GZIP_COPY)
         (site / "index.html").write_text("<!doctype html><title>page</title>")
         (site / "licenses" / "index.html").write_text("licences")
         (site / "source.tar.gz").write_bytes(gzip.compress(b"tar"))
@@ -60,8 +62,8 @@ class ServeWeb(unittest.TestCase):
     def test_sends_the_copy_the_browser_accepts(self):
         cases = [
             ("gzip, deflate, br", "br", b"brotli copy"),
-            ("gzip", "gzip", gzip.compress(PROGRAM)),
-            ("br;q=0, gzip;q=0.5", "gzip", gzip.compress(PROGRAM)),
+            ("gzip", "gzip", GZIP_COPY),
+            ("br;q=0, gzip;q=0.5", "gzip", GZIP_COPY),
             ("*", "br", b"brotli copy"),
             ("identity", None, PROGRAM),
             (None, None, PROGRAM),

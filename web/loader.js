@@ -24,6 +24,9 @@
     element("retry").hidden = !then;
     element("retry").textContent = label;
     element("failed").hidden = false;
+    // A program that has ended or stopped answers nothing: its buttons
+    // beneath the window and its mirror for screen readers go with it.
+    for (const gone of document.querySelectorAll(".commands, .mirror")) gone.remove();
   }
   // A program that stopped cannot start again in place: the page loads anew.
   const reload = () => location.reload();

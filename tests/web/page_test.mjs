@@ -327,7 +327,9 @@ async function main() {
     const first = differences(start, await windowPixels(page));
     check(!first.length, `the start screen equals Linux's: ${described(first)}`);
 
-    // A key shows its pressed face while the button is down.
+    // A key shows its pressed face while the button is down. The first visit
+    // keeps the site for offline use meanwhile; the press waits for that.
+    await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
     const [bx, by] = KEYS.B;
     await page.mouse.move(box.x + bx + 30, box.y + by + 30);
     await page.mouse.down();
@@ -477,13 +479,17 @@ async function main() {
     check(tabbedTo !== "CANVAS" && tabbedBack === "screen",
           `Tab leaves the program for "${tabbedTo}", Shift+Tab comes back to "${tabbedBack}"`);
 
-    // Quit, from the menu, ends the program; the page offers to start again.
+    // Quit, chosen from the menu with the keys, ends the program; the page
+    // offers to start again.
     await openMenu(page, written);
-    await page.mouse.click(box.x + 40, box.y + 330);
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("Enter");
     const ended = await reasonShown(page);
     const again = await page.$eval("#retry", (e) => e.textContent);
     check(ended === "The Cartouchery has ended." && again === "Start again",
           `Quit says the program has ended and offers to start again: "${ended}", "${again}"`);
+    const leftOver = await page.$$eval(".commands button, .mirror > *", (found) => found.length);
+    check(leftOver === 0, `an ended program leaves no buttons on the page to press: ${leftOver} left`);
     await Promise.all([page.waitForNavigation(), page.click("#retry")]);
     await windowPainted(page).then(() => check(true), () => check(false, "Start again starts the program"));
     await page.close();
@@ -745,8 +751,11 @@ async function main() {
       await (await command("Copy")).tap();
       const copiedText = await touch.waitForFunction(async () => (await navigator.clipboard.readText()) || null,
                                                      { timeout: 10000 }).then((h) => h.jsonValue(), () => "");
-      check(undone === "#A" && copiedText === "\u{1313F}",
-            `the page's Undo takes B away ("${undone}"), its Copy copies the vulture ("${copiedText}")`);
+      await touch.keyboard.type("c");
+      const typedAfter = await address("#AC");
+      check(undone === "#A" && copiedText === "\u{1313F}" && typedAfter === "#AC",
+            `the page's Undo takes B away ("${undone}"), its Copy copies the vulture ("${copiedText}"), ` +
+            `and typing goes on in the program ("${typedAfter}")`);
       await touch.close();
     }
 

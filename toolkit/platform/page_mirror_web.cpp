@@ -88,7 +88,11 @@ EM_JS(void, showCommandButtons, (const char* json), {
         if (!button) {
             button = document.createElement("button");
             button.type = "button";
-            button.addEventListener("click", () => Module["cartoucheryCommand"](index));
+            // The keys go back to the program, so that typing goes on there.
+            button.addEventListener("click", () => {
+                Module["cartoucheryCommand"](index);
+                Module["qtContainerElements"][0].focus({ preventScroll: true });
+            });
             row.appendChild(button);
         }
         if (button.textContent !== command.text) button.textContent = command.text;
@@ -96,6 +100,7 @@ EM_JS(void, showCommandButtons, (const char* json), {
         if (command.keys) button.title = command.keys;
         else button.removeAttribute("title");
     });
+    while (row.children.length > shown.commands.length) row.lastElementChild.remove();
 });
 
 QJsonObject mirrorOf(QAccessibleInterface& control, QPoint origin) {
@@ -110,10 +115,11 @@ QJsonObject mirrorOf(QAccessibleInterface& control, QPoint origin) {
             {QStringLiteral("height"), r.height()}};
 }
 
+// None once the window has closed: the program has ended.
 void showCommands() {
     QJsonArray shown;
     for (const QPointer<QAction>& action : commands) {
-        if (!action) continue;
+        if (!action || !mirrored || !mirrored->isVisible()) continue;
         QString text = action->text();
         text.remove(QLatin1Char('&'));
         shown.append(QJsonObject{
@@ -152,10 +158,12 @@ void windowChanged(QWidget& window) {
     if (!accessible || !window.screen()) return;
     const QPoint origin = window.screen()->geometry().topLeft();
     QJsonArray controls;
-    for (int i = 0; i < accessible->childCount(); ++i)
+    // A closed window, or one not yet shown, has nothing to press.
+    for (int i = 0; window.isVisible() && i < accessible->childCount(); ++i)
         if (QAccessibleInterface* control = accessible->child(i))
             controls.append(mirrorOf(*control, origin));
     mirrorControls(QJsonDocument(controls).toJson(QJsonDocument::Compact).constData());
+    showCommands();
 }
 
 void showCommandsBeside(QWidget& window, const QList<QAction*>& actions) {

@@ -4,6 +4,8 @@
 #include "touch_web.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -72,20 +74,19 @@ class BrowserSaveDialog : public CommonDialog {
         for (const QString& type : qtFileTypes(filter))
             extensions << QLatin1Char('.') + fileTypeExtension(type);
         const QFileInfo start(fileName);
-        QString name = start.fileName();
-        for (;;) {
-            const emscripten::val answer = browserWindow().call<emscripten::val>(
-                "prompt",
-                Texts::tr("Save the picture as (%1):")
-                    .arg(extensions.join(Texts::tr(" or ")))
-                    .toStdString(),
-                name.toStdString());
-            if (answer.isNull() || answer.isUndefined()) return false;
-            name = QString::fromStdString(answer.as<std::string>()).trimmed();
-            name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')),
-                                     name.lastIndexOf(QLatin1Char('\\'))) + 1);
-            if (!name.isEmpty()) break;
-        }
+        const emscripten::val answer = browserWindow().call<emscripten::val>(
+            "prompt",
+            Texts::tr("Save the picture as (%1):")
+                .arg(extensions.join(Texts::tr(" or ")))
+                .toStdString(),
+            start.fileName().toStdString());
+        if (answer.isNull() || answer.isUndefined()) return false;
+        QString name = QString::fromStdString(answer.as<std::string>()).trimmed();
+        name = name.mid(std::max(name.lastIndexOf(QLatin1Char('/')),
+                                 name.lastIndexOf(QLatin1Char('\\'))) + 1);
+        // No name at all saves nothing, as Cancel does; asking again for
+        // ever would leave the visitor only Cancel as a way out.
+        if (name.isEmpty()) return false;
         // As the desktop's dialog does. Nothing is replaced here: the browser
         // downloads the file and keeps any earlier download beside it.
         fileName =
@@ -155,14 +156,38 @@ QSize shownSize(QSize own) {
     return QSize(int(std::floor(own.width() * scale)), int(std::floor(own.height() * scale)));
 }
 
+// The browser's Menu key reaches Qt as a key alone; on the desktop the
+// window system makes it a request for the context menu, as this does.
+class MenuKey : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_Menu)
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        const QPoint centre = window->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, window->mapToGlobal(centre));
+        QCoreApplication::sendEvent(window, &menu);
+        return true;
+    }
+};
+
 void placeWindow(QWidget& window, bool) {
     window.setWindowFlag(Qt::FramelessWindowHint);
+    window.installEventFilter(new MenuKey(&window));
+    // The program stays whole after Quit: the browser still hands it what
+    // follows (the release of the key that chose Quit), which a program
+    // already taken down would meet as a fault. The page shows it ended.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     // The screen is the page's window area, which moves and changes size with
     // the page's layout (a phone turned on its side).
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         window.move(screen->geometry().topLeft());
         QObject::connect(screen, &QScreen::geometryChanged, &window,
-                         [&window](const QRect& area) { window.move(area.topLeft()); });
+                         [&window](const QRect& area) {
+                             window.move(area.topLeft());
+                             windowChanged(window); // the mirror follows the window
+                         });
     }
     routeTouch(window);
     // Quit leaves the page: it offers to start again.

@@ -36,8 +36,11 @@ bool goesToWindow(double x, double y) {
     return control && control->actionInterface();
 }
 
+// As a right click would be, it is held back while a menu or a dialog that
+// asks first is open: one may have opened while the finger was down.
 void longPress(double x, double y) {
     if (!touched || !touched->screen()) return;
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
     const QPoint at = onScreen(*touched, x, y);
     QContextMenuEvent event(QContextMenuEvent::Mouse, touched->mapFromGlobal(at), at);
     QCoreApplication::sendEvent(touched, &event);
@@ -58,6 +61,11 @@ EM_JS(void, routeTouches, (), {
     const find = (list, id) => Array.from(list).find((t) => t.identifier === id);
     area.addEventListener("touchstart", (e) => {
         if (e.target !== canvas) return;
+        // A touch whose end never came (the browser took it) is over.
+        if (background && !find(e.touches, background.id)) {
+            clearTimeout(background.timer);
+            background = null;
+        }
         if (background) { e.stopPropagation(); return; }
         const touch = e.changedTouches[0];
         if (e.touches.length > 1 || Module["cartoucheryTouchGoesToWindow"](...fromCanvas(touch)))
