@@ -710,7 +710,7 @@ async function main() {
             `a swipe from the background scrolls (${fromBackground} px); one from a key neither scrolls ` +
             `(${fromKey} px) nor writes ("${afterSwipes}")`);
 
-      // A long press beside the keys opens the menu; a tap elsewhere closes it.
+      // A long press beside the keys opens the menu.
       const windowShot = async () => execFileSync("convert", ["png:-", "-depth", "8", "rgb:-"], {
         input: await touch.screenshot({ clip: { x: fit.left, y: fit.top, width: fit.width, height: fit.height } }),
         maxBuffer: 64 << 20 });
@@ -733,11 +733,11 @@ async function main() {
       await sleep(900);
       await touch.touchscreen.touchEnd();
       const menuShare = await shareOnceItIs((share) => share > 0.3);
-      await tap([580, 12]);
+      await touch.keyboard.press("Escape");
       const closedShare = await shareOnceItIs((share) => share === 0);
       check(menuShare > 0.3 && closedShare === 0,
             `a long press beside the keys opens the menu over ${Math.round(menuShare * 100)} % of the window; ` +
-            `a tap elsewhere closes it (${Math.round(closedShare * 100)} % still differs)`);
+            `Escape closes it (${Math.round(closedShare * 100)} % still differs)`);
 
       // The page's command buttons run the program's commands.
       await tap(centres.A);
