@@ -166,13 +166,12 @@ void windowChanged(QWidget& window) {
     showCommands();
 }
 
+// Their texts and states are shown again with every change of the window,
+// after which the window has enabled each command that can run.
 void showCommandsBeside(QWidget& window, const QList<QAction*>& actions) {
     mirrored = &window;
     commands.clear();
-    for (QAction* action : actions) {
-        commands << action;
-        QObject::connect(action, &QAction::changed, action, showCommands);
-    }
+    for (QAction* action : actions) commands << action;
     showCommands();
 }
 

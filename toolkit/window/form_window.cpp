@@ -136,7 +136,8 @@ void FormWindow::keyReleaseEvent(QKeyEvent* e) {
 // A right click on a key or button is a press like any other; elsewhere, and
 // from the keyboard, it opens the menu.
 void FormWindow::contextMenuEvent(QContextMenuEvent* e) {
-    if (e->reason() == QContextMenuEvent::Mouse && events_.handles(controlAt(form_, formPoint(e->pos()))))
+    if (e->reason() == QContextMenuEvent::Mouse &&
+        events_.handles(controlAt(form_, formPoint(e->pos()))))
         return;
     showMenu(e->reason() == QContextMenuEvent::Mouse ? e->globalPos()
                                                      : mapToGlobal(rect().center()));
