@@ -83,9 +83,13 @@ function described(found) {
 }
 
 // The window's pixels as raw RGB, through ImageMagick, at the page's ratio.
+// Taken from the viewport as it is: a capture beyond it has Chromium resize
+// the page for a moment, to 1 x 1 pixel, and the program's window with it,
+// which lets go of a key held down meanwhile.
 async function windowPixels(page) {
   const box = await (await page.$("#screen")).boundingBox();
-  const png = await page.screenshot({ clip: { x: box.x, y: box.y, width: WIDTH, height: HEIGHT } });
+  const png = await page.screenshot({ clip: { x: box.x, y: box.y, width: WIDTH, height: HEIGHT },
+                                      captureBeyondViewport: false });
   return execFileSync("convert", ["png:-", "-depth", "8", "rgb:-"], { input: png, maxBuffer: 64 << 20 });
 }
 
