@@ -82,15 +82,18 @@ function described(found) {
     : "equal";
 }
 
-// The window's pixels as raw RGB, through ImageMagick, at the page's ratio.
+// Part of the page as raw RGB, through ImageMagick, at the page's ratio.
 // Taken from the viewport as it is: a capture beyond it has Chromium resize
 // the page for a moment, to 1 x 1 pixel, and the program's window with it,
-// which lets go of a key held down meanwhile.
+// which lets go of a key held down meanwhile and so hides whether it would.
+async function pixels(page, clip) {
+  const png = await page.screenshot({ clip, captureBeyondViewport: false });
+  return execFileSync("convert", ["png:-", "-depth", "8", "rgb:-"], { input: png, maxBuffer: 64 << 20 });
+}
+
 async function windowPixels(page) {
   const box = await (await page.$("#screen")).boundingBox();
-  const png = await page.screenshot({ clip: { x: box.x, y: box.y, width: WIDTH, height: HEIGHT },
-                                      captureBeyondViewport: false });
-  return execFileSync("convert", ["png:-", "-depth", "8", "rgb:-"], { input: png, maxBuffer: 64 << 20 });
+  return pixels(page, { x: box.x, y: box.y, width: WIDTH, height: HEIGHT });
 }
 
 // Waits until the window shows the expected pixels; the differences left
@@ -695,7 +698,10 @@ async function main() {
       check(/^Tap the letters/.test(help) && !/[Cc]lick/.test(help), `on a phone the help speaks of taps: "${help}"`);
 
       // A swipe from the background scrolls the page; one from a key neither
-      // scrolls nor writes.
+      // scrolls nor writes, and leaves no key down, though it ends outside
+      // the window.
+      const windowShot = () => pixels(touch, { x: fit.left, y: fit.top, width: fit.width, height: fit.height });
+      const unswiped = await windowShot();
       const swipe = async ([x, y]) => {
         const [fromX, fromY] = [fit.left + x * fit.width / WIDTH, fit.top + y * fit.height / HEIGHT];
         await touch.touchscreen.touchStart(fromX, fromY);
@@ -710,14 +716,13 @@ async function main() {
       const fromBackground = await swipe([20, 420]);
       const fromKey = await swipe(centres.A);
       const afterSwipes = await touch.evaluate(() => location.hash);
-      check(fromBackground > 0 && fromKey === 0 && afterSwipes === "",
+      const keyLeftDown = !unswiped.equals(await windowShot());
+      check(fromBackground > 0 && fromKey === 0 && afterSwipes === "" && !keyLeftDown,
             `a swipe from the background scrolls (${fromBackground} px); one from a key neither scrolls ` +
-            `(${fromKey} px) nor writes ("${afterSwipes}")`);
+            `(${fromKey} px) nor writes ("${afterSwipes}")${keyLeftDown ? ", but leaves the window changed" : ""}`);
 
       // A long press beside the keys opens the menu.
-      const windowShot = async () => execFileSync("convert", ["png:-", "-depth", "8", "rgb:-"], {
-        input: await touch.screenshot({ clip: { x: fit.left, y: fit.top, width: fit.width, height: fit.height } }),
-        maxBuffer: 64 << 20 });
+
       const before = await windowShot();
       const changedShare = (after) => {
         let changed = 0;

@@ -46,6 +46,12 @@ void longPress(double x, double y) {
     QCoreApplication::sendEvent(touched, &event);
 }
 
+void touchLost() {
+    if (!touched) return;
+    QEvent letGo(letGoEvent());
+    QCoreApplication::sendEvent(touched, &letGo);
+}
+
 // The browser scrolls a touch that nobody cancels; one that starts on the
 // background is kept from Qt, which would cancel it, from start to end.
 EM_JS(void, routeTouches, (), {
@@ -84,8 +90,19 @@ EM_JS(void, routeTouches, (), {
                                 touch.clientY - background.start.y) > kStillPx)
             clearTimeout(background.timer);
     }, { capture: true });
+    // Qt drops the end of a touch outside its window, and the release with
+    // it: the window lets go of such a touch itself, and of one the browser
+    // cancelled, so that no key stays down.
+    const outside = (touch) => {
+        const r = canvas.getBoundingClientRect();
+        return touch.clientX < r.left || touch.clientX >= r.right || touch.clientY < r.top || touch.clientY >= r.bottom;
+    };
     const end = (e) => {
-        if (!background) return;
+        if (!background) {
+            if (e.type === "touchcancel" || Array.from(e.changedTouches).some(outside))
+                Module["cartoucheryTouchLost"]();
+            return;
+        }
         e.stopPropagation();
         if (find(e.changedTouches, background.id)) {
             clearTimeout(background.timer);
@@ -108,4 +125,5 @@ void routeTouch(QWidget& window) {
 EMSCRIPTEN_BINDINGS(cartoucheryTouch) {
     emscripten::function("cartoucheryTouchGoesToWindow", &toolkit::platform::goesToWindow);
     emscripten::function("cartoucheryLongPress", &toolkit::platform::longPress);
+    emscripten::function("cartoucheryTouchLost", &toolkit::platform::touchLost);
 }
