@@ -16,7 +16,12 @@
 #   Release, every feature on              14.46 MB  5.16 MB  3.89 MB
 #   MinSizeRel alone                       11.46 MB  4.37 MB  3.46 MB
 #   MinSizeRel and the features below off   9.69 MB  3.44 MB  2.69 MB
-# A first visit then transfers 2.77 MB instead of 3.96 MB.
+#   and one font, cut to the scripts used   8.94 MB  3.03 MB  2.39 MB
+#   and without the file and media icons    8.75 MB  2.85 MB  2.21 MB
+# A first visit then transfers 2.3 MB instead of 3.96 MB. The fonts and the
+# icons are not features: the steps that leave them out are below.
+# Link-time optimisation was not tried: it means building all of Qt anew
+# with -flto, and the program with it.
 #
 # The features turned off, and the code each took in the program's wasm as
 # built with every feature on (function sizes from its name section; -O2,
@@ -64,7 +69,33 @@ here="$(cd "$(dirname "$0")/.." && pwd)"
 
 # shellcheck source=lib/qt-source.sh
 source "$here/scripts/lib/qt-source.sh"
-qt6_base_source "$work" emscripten
+qt6_base_source "$work" emscripten python3-fonttools
+
+# Qt's wasm plugin embeds three fonts, 1.06 MB: DejaVu Sans, DejaVu Sans Mono
+# and Vera, whose Latin letters DejaVu Sans repeats. The program's texts (the
+# menu, Keys and signs, About, in English, German, French, Spanish and
+# Arabic) need DejaVu Sans alone, and only its Latin, Arabic, punctuation
+# and symbol ranges: 0.22 MB, 0.10 MB with brotli instead of 0.46 MB for all
+# three. The plugin is told to load that one font and to take it as its
+# default. Each step leaves an already changed source as it is.
+fonts="$src/src/3rdparty/wasm"
+if [[ ! -f "$fonts/DejaVuSans-whole.ttf" ]]; then cp "$fonts/DejaVuSans.ttf" "$fonts/DejaVuSans-whole.ttf"; fi
+/usr/bin/python3 -m fontTools.subset "$fonts/DejaVuSans-whole.ttf" --output-file="$fonts/DejaVuSans.ttf" \
+  --unicodes="U+0000-024F,U+0300-036F,U+0600-06FF,U+0750-077F,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+FB50-FDFF,U+FE70-FEFF,U+FFFD" \
+  --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline
+plugin="$src/src/plugins/platforms/wasm"
+sed -i '/3rdparty\/wasm\/\(Vera\|DejaVuSansMono\)\.ttf"/d' "$plugin/CMakeLists.txt"
+sed -i -e '/":\/fonts\/\(Vera\|DejaVuSansMono\)\.ttf"/d' \
+  -e 's/{ "Bitstream Vera Sans", "DejaVu Sans" }/{ "DejaVu Sans" }/' \
+  -e 's/QFont("Bitstream Vera Sans"_L1)/QFont("DejaVu Sans"_L1)/' "$plugin/qwasmfontdatabase.cpp"
+
+# The common style's icons are PNG files that no compression shrinks. Those
+# of drives, folders, files, their views and media players serve only the
+# file dialog, the file icon provider and media controls, none of which the
+# program has on the web: 0.19 MB. Message box, button, arrow and title bar
+# icons stay.
+sed -i -E '/"styles\/images\/(cdr|computer|desktop|dirclosed|dirlink|diropen|dvd|file|filecontents|fileinfo|filelink|floppy|fontbitmap|fonttruetype|harddrive|media-[a-z-]+|networkdrive|newdirectory|parentdir|refresh|stop|trash|viewdetailed|viewlist)-[0-9]+\.png"/d' \
+  "$src/src/widgets/CMakeLists.txt"
 
 # Qt's configure insists on an emsdk: it reads $EMSDK/.emscripten and runs
 # $EMSDK/upstream/emscripten/emcc --version. A stand-in folder satisfies it.
@@ -125,7 +156,7 @@ cp "$src"/LICENSES/*.txt "$prefix/LICENSES/"
 for pair in freetype/LICENSE.txt:FreeType-LICENSE.txt freetype/docs/FTL.TXT:FreeType-FTL.txt \
             harfbuzz-ng/COPYING:HarfBuzz-COPYING.txt libpng/LICENSE:libpng-LICENSE.txt \
             zlib/src/LICENSE:zlib-LICENSE.txt pcre2/LICENCE:PCRE2-LICENCE.txt \
-            wasm/DEJAVU-LICENSE:DejaVu-LICENSE.txt wasm/VERA-LICENSE:Vera-LICENSE.txt; do
+            wasm/DEJAVU-LICENSE:DejaVu-LICENSE.txt; do
   from="$src/src/3rdparty/${pair%%:*}"
   if [[ -f "$from" ]]; then cp "$from" "$prefix/LICENSES/${pair##*:}"; fi
 done
