@@ -15,11 +15,7 @@ command -v chromium >/dev/null || missing="${missing:+$missing; }no chromium"
 command -v npm >/dev/null || missing="${missing:+$missing; }no npm"
 [[ -z "$missing" ]] || leave_stage_out Web "$missing"
 export QT_WASM_PREFIX="$qt"
-# A build folder made with another Qt starts afresh: its cache holds that Qt.
-made_with=$(sed -n 's/^QT_WASM_PREFIX:PATH=//p' build/wasm/CMakeCache.txt 2>/dev/null || true)
-if [[ -n "$made_with" && "$(realpath -m "$made_with")" != "$(realpath -m "$qt")" ]]; then
-  rm -f build/wasm/CMakeCache.txt
-fi
+afresh_for_qt wasm QT_WASM_PREFIX
 start=$(date +%s)
 # puppeteer-core, exactly as locked; it never downloads a browser.
 if [[ ! -f tests/web/node_modules/.package-lock.json ||

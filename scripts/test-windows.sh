@@ -12,5 +12,6 @@ source scripts/lib/stage.sh
 [[ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]] ||
   leave_stage_out Windows "no Qt for Windows at $qt (set QT_WINDOWS_PREFIX; scripts/build-qt-windows.sh makes one)"
 export QT_WINDOWS_PREFIX="$qt"
+afresh_for_qt windows QT_WINDOWS_PREFIX
 start=$(date +%s)
 test_against_linux windows Windows "$start"

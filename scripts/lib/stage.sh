@@ -10,6 +10,17 @@ leave_stage_out() {
   exit 0
 }
 
+# A build folder made with another Qt starts afresh: its cache holds that
+# Qt, and it would refuse the one named now.
+#   afresh_for_qt PRESET PREFIX_VARIABLE
+afresh_for_qt() {
+  local cache="build/$1/CMakeCache.txt" made_with
+  made_with=$(sed -n "s/^$2:PATH=//p" "$cache" 2>/dev/null || true)
+  if [[ -n "$made_with" && "$(realpath -m "$made_with")" != "$(realpath -m "${!2}")" ]]; then
+    rm -f "$cache"
+  fi
+}
+
 # Builds the Linux program now, the reference that the other platform's
 # window must equal (never one an earlier build left behind), then builds
 # and tests the preset against it, and says how long the stage took.
