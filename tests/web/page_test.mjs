@@ -308,14 +308,16 @@ async function main() {
     const page = await browser.newPage();
     page.on("pageerror", (e) => check(false, `no error in the page: ${e.message}`));
     await page.setViewport({ width: 1000, height: 900 });
-    // Every value the loading bar shows, as it shows it.
+    // Every value the loading bar shows, as it shows it, watched from the
+    // document's start: the program may have arrived before the page's
+    // parsing ends.
     await page.evaluateOnNewDocument(() => {
       window.barShown = [];
-      document.addEventListener("DOMContentLoaded", () => {
-        const bar = document.getElementById("progress");
-        if (bar) new MutationObserver(() => window.barShown.push(bar.position)).observe(bar, { attributes: true });
-      });
+      new MutationObserver((changes) => {
+        for (const { target } of changes) if (target.id === "progress") window.barShown.push(target.position);
+      }).observe(document, { attributes: true, subtree: true });
     });
+    server.sent.bytes = 0;
     await page.goto(server.url);
     await windowPainted(page);
     const received = await page.$eval("#received", (e) => e.textContent);
@@ -337,6 +339,12 @@ async function main() {
     // A key shows its pressed face while the button is down. The first visit
     // keeps the site for offline use meanwhile; the press waits for that.
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+    // The worker takes its copies through the browser's cache, which only
+    // asks whether the page's are current: the program travels once.
+    const travelled = readFileSync(join(site, "cartouchery.wasm.br")).length;
+    check(server.sent.bytes < 1.5 * travelled,
+          `a first visit, the worker's copies kept, sends the program once: ${server.sent.bytes} bytes sent, ` +
+          `the program ${travelled}`);
     const [bx, by] = KEYS.B;
     await page.mouse.move(box.x + bx + 30, box.y + by + 30);
     await page.mouse.down();
