@@ -860,6 +860,9 @@ async function main() {
       await updated.click("#retry");
       await windowPainted(updated, 60000).then(() => check(true),
                                                () => check(false, "Try again after a kept .wasm gone bad fetches it anew"));
+      await updated.reload();
+      await windowPainted(updated, 30000).then(() => check(true),
+                                               () => check(false, "Try again replaces the kept .wasm gone bad: the next visit starts"));
     } finally {
       server.restore();
       await updated.close();
