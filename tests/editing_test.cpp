@@ -83,6 +83,23 @@ INSTANTIATE_TEST_SUITE_P(Keyboard, Typing,
                                            Typed{"1-2 .,ß", ""}, Typed{"b3c", "BC"}),
                          [](const auto& info) { return std::to_string(info.index); });
 
+// A browser may give a key's name as its text; only a text that is one
+// letter, accents apart, writes.
+TEST_F(Keyboard, AKeyWhoseTextIsItsNameWritesNothing) {
+    const struct {
+        int key;
+        const char* text; // UTF-8
+        const char* then;
+    } keys[] = {{Qt::Key_Escape, "Escape", ""},   {Qt::Key_Return, "Enter", ""},
+                {Qt::Key_Up, "ArrowUp", ""},      {Qt::Key_Home, "Home", ""},
+                {Qt::Key_E, "e\u0301", "E"},      {Qt::Key_unknown, "ab", "E"}};
+    for (const auto& k : keys) {
+        down(k.key, QString::fromUtf8(k.text));
+        up(k.key, QString::fromUtf8(k.text));
+        EXPECT_EQ(letters(), QString::fromLatin1(k.then)) << k.text;
+    }
+}
+
 TEST_F(Keyboard, AKeyWritesOnItsPressShowsItsFaceWhileHeldAndRepeatsNothing) {
     toolkit::Control& b = program.control("Image5");
     down(Qt::Key_B, QStringLiteral("b"));

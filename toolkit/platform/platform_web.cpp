@@ -172,9 +172,28 @@ class MenuKey : public QObject {
     }
 };
 
+// Qt 6.4 on Android hands the window each key twice: as the browser gives
+// it, and again with the key's name for its text ("Backspace"), which would
+// run a command twice. The second goes, before any shortcut sees it.
+class KeyNameEcho : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
+        const QString text = static_cast<QKeyEvent*>(e)->text();
+        const bool name = text.size() > 1 && std::all_of(text.begin(), text.end(), [](QChar c) {
+            return c.unicode() < 128 && c.isLetterOrNumber();
+        });
+        if (!name) return false;
+        e->accept(); // an accepted override keeps the shortcut from running
+        return true;
+    }
+};
+
 void placeWindow(QWidget& window, bool) {
     window.setWindowFlag(Qt::FramelessWindowHint);
     window.installEventFilter(new MenuKey(&window));
+    window.installEventFilter(new KeyNameEcho(&window));
     // The program stays whole after Quit: the browser still hands it what
     // follows (the release of the key that chose Quit), which a program
     // already taken down would meet as a fault. The page shows it ended.

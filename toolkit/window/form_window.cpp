@@ -4,6 +4,8 @@
 #include "platform.h"
 #include "rendering.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -98,6 +100,11 @@ bool FormWindow::event(QEvent* e) {
 QChar typedLetter(const QString& text) {
     const QString base = text.normalized(QString::NormalizationForm_D);
     if (base.isEmpty()) return {};
+    // One letter, its accents apart: a longer text is a key's name, which a
+    // browser may give as the text of Escape or Enter.
+    if (!std::all_of(base.begin() + 1, base.end(),
+                     [](QChar c) { return c.category() == QChar::Mark_NonSpacing; }))
+        return {};
     const QChar c = base.front().toUpper();
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? c : QChar();
 }
