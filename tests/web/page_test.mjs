@@ -342,7 +342,7 @@ async function main() {
     // The worker takes its copies through the browser's cache, which only
     // asks whether the page's are current: the program travels once.
     const travelled = readFileSync(join(site, "cartouchery.wasm.br")).length;
-    check(server.sent.bytes < 1.5 * travelled,
+    check(server.sent.bytes >= travelled && server.sent.bytes < 1.5 * travelled,
           `a first visit, the worker's copies kept, sends the program once: ${server.sent.bytes} bytes sent, ` +
           `the program ${travelled}`);
     const [bx, by] = KEYS.B;
@@ -706,14 +706,13 @@ async function main() {
       check(/^Tap the letters/.test(help) && !/[Cc]lick/.test(help), `on a phone the help speaks of taps: "${help}"`);
 
       // A swipe from the background scrolls the page; one from a key neither
-      // scrolls nor writes, and leaves no key down, though it ends outside
-      // the window.
+      // scrolls nor writes.
       const windowShot = () => pixels(touch, { x: fit.left, y: fit.top, width: fit.width, height: fit.height });
-      const unswiped = await windowShot();
-      const swipe = async ([x, y]) => {
-        const [fromX, fromY] = [fit.left + x * fit.width / WIDTH, fit.top + y * fit.height / HEIGHT];
-        await touch.touchscreen.touchStart(fromX, fromY);
-        for (let step = 1; step <= 10; step++) await touch.touchscreen.touchMove(fromX, fromY - step * 20);
+      const at = ([x, y]) => ({ x: fit.left + x * fit.width / WIDTH, y: fit.top + y * fit.height / HEIGHT });
+      const swipe = async (from) => {
+        const { x, y } = at(from);
+        await touch.touchscreen.touchStart(x, y);
+        for (let step = 1; step <= 10; step++) await touch.touchscreen.touchMove(x, y - step * 20);
         await touch.touchscreen.touchEnd();
         await sleep(500);
         const scrolled = await touch.evaluate(() => scrollY);
@@ -724,13 +723,52 @@ async function main() {
       const fromBackground = await swipe([20, 420]);
       const fromKey = await swipe(centres.A);
       const afterSwipes = await touch.evaluate(() => location.hash);
-      const keyLeftDown = !unswiped.equals(await windowShot());
-      check(fromBackground > 0 && fromKey === 0 && afterSwipes === "" && !keyLeftDown,
+      check(fromBackground > 0 && fromKey === 0 && afterSwipes === "",
             `a swipe from the background scrolls (${fromBackground} px); one from a key neither scrolls ` +
-            `(${fromKey} px) nor writes ("${afterSwipes}")${keyLeftDown ? ", but leaves the window changed" : ""}`);
+            `(${fromKey} px) nor writes ("${afterSwipes}")`);
+
+      // A finger on a key shows it down; it lets go of the key, writing
+      // nothing, when it slides off the window or the browser cancels the
+      // touch, both of which Qt drops.
+      const shotWidth = Math.round(fit.width * 3);
+      const differing = (a, b) => {
+        let count = 0, first = 0;
+        for (let i = 0; i < a.length; i += 3)
+          if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) first = count++ ? first : i / 3;
+        return count ? `${count} device pixels differ, first (${first % shotWidth}, ${Math.floor(first / shotWidth)})` : "";
+      };
+      const shownOnceItIs = async (wish) => {
+        for (const end = Date.now() + 5000; ;) {
+          const shot = await windowShot();
+          if (wish(shot) || Date.now() > end) return shot;
+          await sleep(100);
+        }
+      };
+      const fingers = await touch.createCDPSession();
+      const finger = (type, points = []) => fingers.send("Input.dispatchTouchEvent", { type, touchPoints: points });
+      // Each touch a new identifier, as a browser gives them.
+      const endings = {
+        "slides off the window": async ({ x, y }, id) => {
+          for (let step = 1; step <= 10; step++) await finger("touchMove", [{ x, y: y - step * 20, id }]);
+          await finger("touchEnd");
+        },
+        "is cancelled by the browser": () => finger("touchCancel"),
+      };
+      const untouched = await windowShot();
+      let id = 100;
+      for (const [ending, end] of Object.entries(endings)) {
+        const from = at(centres.A);
+        await finger("touchStart", [{ ...from, id: ++id }]);
+        const down = differing(untouched, await shownOnceItIs((shot) => !shot.equals(untouched)));
+        await end(from, id);
+        const left = differing(untouched, await shownOnceItIs((shot) => shot.equals(untouched)));
+        const written = await touch.evaluate(() => location.hash);
+        check(down && !left && written === "",
+              `a finger on A shows it down (${down || "nothing changed"}); when it ${ending}, the window is as ` +
+              `before (${left || "equal"}) and nothing is written ("${written}")`);
+      }
 
       // A long press beside the keys opens the menu.
-
       const before = await windowShot();
       const changedShare = (after) => {
         let changed = 0;
@@ -773,6 +811,14 @@ async function main() {
       check(undone === "#A" && copiedText === "\u{1313F}" && typedAfter === "#AC",
             `the page's Undo takes B away ("${undone}"), its Copy copies the vulture ("${copiedText}"), ` +
             `and typing goes on in the program ("${typedAfter}")`);
+      // On Android, Qt hands the program every key a second time, with the
+      // key's name as its text: Escape, Enter and Home write nothing, and
+      // Backspace takes one sign away, not two.
+      await touch.keyboard.type("b");
+      await address("#ACB");
+      for (const key of ["Escape", "Enter", "Home", "Backspace"]) await touch.keyboard.press(key);
+      const afterKeys = await address("#AC");
+      check(afterKeys === "#AC", `on Android, Escape, Enter, Home and Backspace after ACB leave AC: "${afterKeys}"`);
       await touch.close();
     }
 

@@ -60,6 +60,8 @@ EM_JS(void, routeTouches, (), {
     const kLongPressMs = 500;
     const kStillPx = 10;
     let background = null;
+    // The touch that Qt makes its mouse: the first of a touch to the window.
+    let pointer = null;
     const fromCanvas = (touch) => {
         const r = canvas.getBoundingClientRect();
         return [touch.clientX - r.left, touch.clientY - r.top];
@@ -74,8 +76,11 @@ EM_JS(void, routeTouches, (), {
         }
         if (background) { e.stopPropagation(); return; }
         const touch = e.changedTouches[0];
-        if (e.touches.length > 1 || Module["cartoucheryTouchGoesToWindow"](...fromCanvas(touch)))
+        if (e.touches.length > 1) return;
+        if (Module["cartoucheryTouchGoesToWindow"](...fromCanvas(touch))) {
+            pointer = touch.identifier;
             return;
+        }
         e.stopPropagation();
         const start = { x: touch.clientX, y: touch.clientY };
         background = { id: touch.identifier, start, timer: setTimeout(() => {
@@ -92,15 +97,18 @@ EM_JS(void, routeTouches, (), {
     }, { capture: true });
     // Qt drops the end of a touch outside its window, and the release with
     // it: the window lets go of such a touch itself, and of one the browser
-    // cancelled, so that no key stays down.
+    // cancelled, so that no key stays down. Only the touch Qt made its
+    // mouse holds a key; another finger's end leaves it be.
     const outside = (touch) => {
         const r = canvas.getBoundingClientRect();
         return touch.clientX < r.left || touch.clientX >= r.right || touch.clientY < r.top || touch.clientY >= r.bottom;
     };
     const end = (e) => {
         if (!background) {
-            if (e.type === "touchcancel" || Array.from(e.changedTouches).some(outside))
-                Module["cartoucheryTouchLost"]();
+            const held = pointer === null ? null : find(e.changedTouches, pointer);
+            if (!held) return;
+            pointer = null;
+            if (e.type === "touchcancel" || outside(held)) Module["cartoucheryTouchLost"]();
             return;
         }
         e.stopPropagation();
