@@ -159,7 +159,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             for key, value in headers.items():
                 if key not in ("Content-Type",):
                     self.send_header(key, value)
-            self.send_header("Content-Length", "0")
+            # No Content-Length: on a 304 it would give the length of the
+            # body the browser keeps, and 0 is not that.
             self.end_headers()
             return
         with open(sent, "rb") as file:
