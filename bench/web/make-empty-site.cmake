@@ -10,5 +10,7 @@ file(SIZE ${EMPTY_SITE_DIR}/empty_window.wasm bytes)
 file(READ ${SITE_DIR}/cartouchery.html page)
 string(REGEX REPLACE "data-program=\"[^\"]*\" data-wasm-bytes=\"[0-9]*\""
        "data-program=\"empty_window\" data-wasm-bytes=\"${bytes}\"" page "${page}")
+# It asks for its program as early as the program's page does.
+string(REPLACE "href=\"cartouchery.wasm\"" "href=\"empty_window.wasm\"" page "${page}")
 file(WRITE ${EMPTY_SITE_DIR}/cartouchery.html "${page}")
 file(WRITE ${EMPTY_SITE_DIR}/index.html "${page}")
