@@ -75,11 +75,17 @@ qt6_base_source "$work" emscripten python3-fonttools
 # and Vera, whose Latin letters DejaVu Sans repeats. The program's texts (the
 # menu, Keys and signs, About, in English, German, French, Spanish and
 # Arabic) need DejaVu Sans alone, and only its Latin, Arabic, punctuation
-# and symbol ranges: 0.22 MB, 0.10 MB with brotli instead of 0.46 MB for all
+# and symbol ranges: 0.20 MB, 0.10 MB with brotli instead of 0.46 MB for all
 # three. The plugin is told to load that one font and to take it as its
-# default. Each step leaves an already changed source as it is.
+# default. DejaVu's licence lets a changed copy keep its name (it forbids
+# only the names Bitstream and Vera), and its text, which Vera's licence is
+# part of, still goes with the Qt. Each step leaves an already changed
+# source as it is.
 fonts="$src/src/3rdparty/wasm"
-if [[ ! -f "$fonts/DejaVuSans-whole.ttf" ]]; then cp "$fonts/DejaVuSans.ttf" "$fonts/DejaVuSans-whole.ttf"; fi
+if [[ ! -f "$fonts/DejaVuSans-whole.ttf" ]]; then
+  cp "$fonts/DejaVuSans.ttf" "$fonts/DejaVuSans-whole.ttf.part"
+  mv "$fonts/DejaVuSans-whole.ttf.part" "$fonts/DejaVuSans-whole.ttf"
+fi
 /usr/bin/python3 -m fontTools.subset "$fonts/DejaVuSans-whole.ttf" --output-file="$fonts/DejaVuSans.ttf" \
   --unicodes="U+0000-024F,U+0300-036F,U+0600-06FF,U+0750-077F,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF,U+2200-22FF,U+25A0-25FF,U+FB50-FDFF,U+FE70-FEFF,U+FFFD" \
   --layout-features='*' --name-IDs='*' --name-languages='*' --notdef-outline
@@ -150,14 +156,15 @@ helpers="$prefix/lib/cmake/Qt6/QtPublicWasmToolchainHelpers.cmake"
 grep -q 'cartouchery: no emsdk' "$helpers" ||
   sed -i '/^function(_qt_test_emscripten_version)/a\    if(NOT DEFINED ENV{EMSDK}) # cartouchery: no emsdk\n        return()\n    endif()' "$helpers"
 
-# The licences: Qt's, and those of what it bundles.
+# The licences: Qt's, and those of what it bundles, and no other (a prefix
+# built before may hold one of what this Qt no longer bundles).
+rm -rf "$prefix/LICENSES"
 mkdir -p "$prefix/LICENSES"
 cp "$src"/LICENSES/*.txt "$prefix/LICENSES/"
 for pair in freetype/LICENSE.txt:FreeType-LICENSE.txt freetype/docs/FTL.TXT:FreeType-FTL.txt \
             harfbuzz-ng/COPYING:HarfBuzz-COPYING.txt libpng/LICENSE:libpng-LICENSE.txt \
-            zlib/src/LICENSE:zlib-LICENSE.txt pcre2/LICENCE:PCRE2-LICENCE.txt \
+            zlib/LICENSE:zlib-LICENSE.txt pcre2/LICENCE:PCRE2-LICENCE.txt \
             wasm/DEJAVU-LICENSE:DejaVu-LICENSE.txt; do
-  from="$src/src/3rdparty/${pair%%:*}"
-  if [[ -f "$from" ]]; then cp "$from" "$prefix/LICENSES/${pair##*:}"; fi
+  cp "$src/src/3rdparty/${pair%%:*}" "$prefix/LICENSES/${pair##*:}"
 done
 echo "Qt for WebAssembly is in $prefix"
