@@ -20,8 +20,11 @@
 #   and without the file and media icons    8.75 MB  2.85 MB  2.21 MB
 # A first visit then transfers 2.3 MB instead of 3.96 MB. The fonts and the
 # icons are not features: the steps that leave them out are below.
-# Link-time optimisation was not tried: it means building all of Qt anew
-# with -flto, and the program with it.
+# Link-time optimisation does not pay: Qt's own ltcg feature refuses
+# emscripten (its check fails), and a Qt compiled with -flto (passed in
+# QT_WASM_CONFIGURE_ARGS as CMAKE_C_FLAGS and CMAKE_CXX_FLAGS) gave 8.55 MB
+# raw and 2.21 MB brotli, 11 KB less than without, for a link of minutes
+# instead of seconds on every build of the program.
 #
 # The features turned off, and the code each took in the program's wasm as
 # built with every feature on (function sizes from its name section; -O2,
