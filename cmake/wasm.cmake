@@ -14,8 +14,4 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 # Debian's emscripten runs its JavaScript tools with node; a node from
 # elsewhere finds Debian's own modules (acorn) only through NODE_PATH.
 set(ENV{NODE_PATH} /usr/share/nodejs)
-# A failed save and a malformed description are exceptions the program
-# catches; emscripten leaves catching out unless asked.
-set(CMAKE_CXX_FLAGS_INIT -fexceptions)
-set(CMAKE_EXE_LINKER_FLAGS_INIT -fexceptions)
 include(${QT_WASM_PREFIX}/lib/cmake/Qt6/qt.toolchain.cmake)

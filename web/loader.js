@@ -31,6 +31,15 @@
   // A program that stopped cannot start again in place: the page loads anew.
   const reload = () => location.reload();
 
+  // The program throws and catches WebAssembly's own exceptions; a browser
+  // from before them (2021) would stop at the program's first bytes. This
+  // is the smallest module that has a try block.
+  function exceptionsWork() {
+    const module = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0,
+                    10, 8, 1, 6, 0, 6, 64, 25, 11, 11];
+    return WebAssembly.validate(new Uint8Array(module));
+  }
+
   function webGLWorks() {
     try {
       const canvas = document.createElement("canvas");
@@ -114,7 +123,7 @@
       fail(text("fromDisk"), null);
       return;
     }
-    if (typeof WebAssembly !== "object" || typeof WebAssembly.compile !== "function") {
+    if (typeof WebAssembly !== "object" || typeof WebAssembly.compile !== "function" || !exceptionsWork()) {
       fail(text("noWebAssembly"), null);
       return;
     }

@@ -30,11 +30,13 @@ class EmptyWindow : public QWidget {
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    EmptyWindow window;
-    window.setWindowFlag(Qt::FramelessWindowHint);
-    window.resize(591, 521);
-    if (const QScreen* screen = window.screen()) window.move(screen->geometry().topLeft());
-    window.show();
-    return app.exec();
+    // On the heap and never deleted: exec() leaves main() by an exception
+    // that would destroy what lives on its stack.
+    auto* app = new QApplication(argc, argv);
+    auto* window = new EmptyWindow;
+    window->setWindowFlag(Qt::FramelessWindowHint);
+    window->resize(591, 521);
+    if (const QScreen* screen = window->screen()) window->move(screen->geometry().topLeft());
+    window->show();
+    return app->exec();
 }

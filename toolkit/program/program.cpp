@@ -91,7 +91,13 @@ int run(int argc, char** argv, const Project& project) {
     // address with nothing to type loses what it held.
     running->window->type(platform::keptState());
     if (running->window->whenChanged) running->window->whenChanged();
-    return running->app.exec();
+    // In the browser exec() hands the page to the browser and leaves this
+    // frame by an exception, which unwinds it: the program, still running,
+    // is let go of first. Elsewhere exec() returns when the program ends.
+    Running* const program = running.release();
+    const int code = program->app.exec();
+    delete program;
+    return code;
 }
 
 } // namespace toolkit
