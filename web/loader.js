@@ -127,15 +127,20 @@
       fail(text("noWebAssembly"), null);
       return;
     }
+    element("failed").hidden = true;
+    element("loading").hidden = false;
+    // The WebGL check holds the page for a moment (a fifth of a second in
+    // headless Chromium): the runtime script is asked for first, and
+    // travels meanwhile, as the program does.
+    const arriving = Promise.all([downloadProgram(showProgress), loadRuntime()]);
     if (!webGLWorks()) {
+      arriving.catch(() => {});
       fail(text("noWebGL"), null);
       return;
     }
-    element("failed").hidden = true;
-    element("loading").hidden = false;
     let module;
     try {
-      [module] = await Promise.all([downloadProgram(showProgress), loadRuntime()]);
+      [module] = await arriving;
     } catch (e) {
       fail(text("notDownloaded", { reason: e.message }), start);
       return;
