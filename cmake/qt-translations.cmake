@@ -4,6 +4,10 @@
 # without them (a cross-built one), from the build machine's Qt of the same
 # version (Debian: qt6-translations-l10n).
 set(CARTOUCHERY_LANGUAGES de fr es ar)
+# The contexts of Qt's texts that the web page's program shows: the names of
+# keys, the direction of the language, message box buttons, the scroll bar's
+# menu.
+set(CARTOUCHERY_QT_TEXT_CONTEXTS QShortcut,QGuiApplication,QPlatformTheme,QMessageBox,QScrollBar)
 set(CARTOUCHERY_QT_TRANSLATIONS "")
 foreach(language ${CARTOUCHERY_LANGUAGES})
   find_file(QT_TRANSLATION_${language} qtbase_${language}.qm
