@@ -45,14 +45,6 @@ emscripten::val browserWindow() {
     return emscripten::val::global("window");
 }
 
-// The browser's own prompt and alert take the keyboard and the mouse outside
-// Qt, so the window lets go of them first.
-void letGo(QWidget* owner) {
-    if (!owner) return;
-    QEvent letGo(letGoEvent());
-    QCoreApplication::sendEvent(owner, &letGo);
-}
-
 // In the browser no window manager hands the keys back when a window of the
 // program's own closes: the program's window takes them again itself.
 void keysBackWhenClosed(QWidget* shown, QWidget* owner) {
@@ -133,6 +125,12 @@ class BrowserMessageSink : public QtMessageSink {
 };
 
 } // namespace
+
+void letGo(QWidget* window) {
+    if (!window) return;
+    QEvent letGo(letGoEvent());
+    QCoreApplication::sendEvent(window, &letGo);
+}
 
 std::unique_ptr<CommonDialog> saveDialog(DialogOwner owner) {
     return std::make_unique<BrowserSaveDialog>(std::move(owner));

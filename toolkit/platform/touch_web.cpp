@@ -4,6 +4,8 @@
 // or a button, or on anything of the program's that is open over the window,
 // goes to the window as a tap, and never scrolls. The window's own hit test
 // (its accessibility interface's, which the mouse shares) tells them apart.
+#include "touch_web.h"
+
 #include "platform.h"
 
 #include <QAccessible>
@@ -47,9 +49,7 @@ void longPress(double x, double y) {
 }
 
 void touchLost() {
-    if (!touched) return;
-    QEvent letGo(letGoEvent());
-    QCoreApplication::sendEvent(touched, &letGo);
+    letGo(touched);
 }
 
 // The browser scrolls a touch that nobody cancels; one that starts on the

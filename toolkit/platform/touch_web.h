@@ -9,4 +9,9 @@ namespace toolkit::platform {
 // Once the window is placed; the window's hit test decides each touch.
 void routeTouch(QWidget& window);
 
+// The window lets go of the keys and the button it holds, whose releases
+// will never reach it: the browser's own prompt or alert takes them, or a
+// finger ended outside the window, where Qt does not follow it.
+void letGo(QWidget* window);
+
 } // namespace toolkit::platform
