@@ -819,6 +819,17 @@ async function main() {
       for (const key of ["Escape", "Enter", "Home", "Backspace"]) await touch.keyboard.press(key);
       const afterKeys = await address("#AC");
       check(afterKeys === "#AC", `on Android, Escape, Enter, Home and Backspace after ACB leave AC: "${afterKeys}"`);
+
+      // Keys and signs, opened by its button beneath the window, closes at a
+      // tap on the close button at the right of its title bar, which Qt
+      // takes from the mouse alone.
+      const withoutHelp = await windowShot();
+      await (await command("Keys and signs")).tap();
+      const helpShown = differing(withoutHelp, await shownOnceItIs((shot) => !shot.equals(withoutHelp)));
+      await touch.touchscreen.tap(fit.right - 14, fit.top + 12);
+      const helpLeft = differing(withoutHelp, await shownOnceItIs((shot) => shot.equals(withoutHelp)));
+      check(helpShown && !helpLeft, `on a phone Keys and signs opens (${helpShown || "nothing changed"}) and a tap on ` +
+            `its close button closes it (${helpLeft || "the window is as before"})`);
       await touch.close();
     }
 

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <emscripten.h>
 #include <emscripten/bind.h>
 
@@ -27,11 +29,28 @@ QPoint onScreen(QWidget& window, double x, double y) {
     return window.screen()->geometry().topLeft() + QPointF(x, y).toPoint();
 }
 
+// On the title bar or the edge of another window (Keys and signs): Qt 6.4
+// takes those in through the mouse alone, and its touch path passes them by.
+bool onAnotherWindowsFrame(QPoint at) {
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [at](const QWidget* w) {
+        return w != touched->window() && w->isVisible() && w->frameGeometry().contains(at) &&
+               !w->geometry().contains(at);
+    });
+}
+
 // x and y in CSS pixels from the canvas's corner.
+bool onFrame(double x, double y) {
+    return touched && touched->screen() && onAnotherWindowsFrame(onScreen(*touched, x, y));
+}
+
+// A touch on another window's frame is kept from Qt as a touch: it reaches
+// the frame as the mouse (see routeTouches).
 bool goesToWindow(double x, double y) {
     if (!touched || !touched->screen()) return true;
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return true;
     const QPoint at = onScreen(*touched, x, y);
+    if (onAnotherWindowsFrame(at)) return false;
     if (QApplication::topLevelAt(at) != touched->window()) return true;
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(touched);
     QAccessibleInterface* control = window ? window->childAt(at.x(), at.y()) : nullptr;
@@ -44,6 +63,7 @@ void longPress(double x, double y) {
     if (!touched || !touched->screen()) return;
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
     const QPoint at = onScreen(*touched, x, y);
+    if (onAnotherWindowsFrame(at)) return;
     QContextMenuEvent event(QContextMenuEvent::Mouse, touched->mapFromGlobal(at), at);
     QCoreApplication::sendEvent(touched, &event);
 }
@@ -119,6 +139,32 @@ EM_JS(void, routeTouches, (), {
     };
     area.addEventListener("touchend", end, { capture: true });
     area.addEventListener("touchcancel", end, { capture: true });
+    // A finger on another window's frame acts as the mouse there, which is
+    // all that Qt 6.4 takes a frame's buttons from: a tap on the close
+    // button of Keys and signs closes it. Its press and release reach Qt as
+    // the mouse's, with the finger's own pointer, which Qt captures.
+    let onFrame = null;
+    const asMouse = (e, type) => new PointerEvent(type, {
+        bubbles: true, cancelable: true, pointerId: e.pointerId, pointerType: "mouse", isPrimary: true,
+        clientX: e.clientX, clientY: e.clientY, screenX: e.screenX, screenY: e.screenY,
+        button: 0, buttons: type === "pointerdown" ? 1 : 0 });
+    area.addEventListener("pointerdown", (e) => {
+        if (e.target !== canvas || e.pointerType !== "touch" || !e.isPrimary) return;
+        if (!Module["cartoucheryTouchOnFrame"](...fromCanvas(e))) return;
+        onFrame = e.pointerId;
+        e.stopPropagation();
+        canvas.dispatchEvent(asMouse(e, "pointerdown"));
+    }, { capture: true });
+    const frameEnd = (e) => {
+        if (e.pointerId !== onFrame) return;
+        onFrame = null;
+        e.stopPropagation();
+        // A touch the browser took for a scroll lets go away from the buttons.
+        const at = e.type === "pointerup" ? e : { pointerId: e.pointerId, clientX: -1, clientY: -1 };
+        canvas.dispatchEvent(asMouse(at, "pointerup"));
+    };
+    area.addEventListener("pointerup", frameEnd, { capture: true });
+    area.addEventListener("pointercancel", frameEnd, { capture: true });
 });
 
 } // namespace
@@ -134,4 +180,5 @@ EMSCRIPTEN_BINDINGS(cartoucheryTouch) {
     emscripten::function("cartoucheryTouchGoesToWindow", &toolkit::platform::goesToWindow);
     emscripten::function("cartoucheryLongPress", &toolkit::platform::longPress);
     emscripten::function("cartoucheryTouchLost", &toolkit::platform::touchLost);
+    emscripten::function("cartoucheryTouchOnFrame", &toolkit::platform::onFrame);
 }
