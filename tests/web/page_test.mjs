@@ -820,16 +820,32 @@ async function main() {
       const afterKeys = await address("#AC");
       check(afterKeys === "#AC", `on Android, Escape, Enter, Home and Backspace after ACB leave AC: "${afterKeys}"`);
 
-      // Keys and signs, opened by its button beneath the window, closes at a
-      // tap on the close button at the right of its title bar, which Qt
-      // takes from the mouse alone.
+      // Keys and signs, opened by its button beneath the window: a finger
+      // moving up on its table scrolls the signs, not the page, and a tap
+      // on the close button at the right of its title bar, which Qt takes
+      // from the mouse alone, closes it.
       const withoutHelp = await windowShot();
       await (await command("Keys and signs")).tap();
       const helpShown = differing(withoutHelp, await shownOnceItIs((shot) => !shot.equals(withoutHelp)));
+      await sleep(300);
+      // The letters' column: the finger, on the names, marks the name it
+      // touches, and only a scroll changes the letters.
+      const letters = () => pixels(touch, { x: fit.left + 0.03 * fit.width, y: fit.top + 0.22 * fit.height,
+                                            width: 0.15 * fit.width, height: 0.14 * fit.height });
+      const lettersBefore = await letters();
+      const onNames = { x: fit.left + 0.45 * fit.width, y: fit.top + 0.29 * fit.height };
+      await touch.touchscreen.touchStart(onNames.x, onNames.y);
+      for (let step = 1; step <= 8; step++) await touch.touchscreen.touchMove(onNames.x, onNames.y - step * 6);
+      await touch.touchscreen.touchEnd();
+      await sleep(500);
+      const signsMoved = (await letters()).equals(lettersBefore) ? "" : "the letters' column changed";
+      const pageMoved = await touch.evaluate(() => scrollY);
       await touch.touchscreen.tap(fit.right - 14, fit.top + 12);
       const helpLeft = differing(withoutHelp, await shownOnceItIs((shot) => shot.equals(withoutHelp)));
-      check(helpShown && !helpLeft, `on a phone Keys and signs opens (${helpShown || "nothing changed"}) and a tap on ` +
-            `its close button closes it (${helpLeft || "the window is as before"})`);
+      check(helpShown && signsMoved && pageMoved === 0 && !helpLeft,
+            `on a phone Keys and signs opens (${helpShown || "nothing changed"}), a finger scrolls its signs ` +
+            `(${signsMoved || "nothing moved"}) and not the page (${pageMoved} px), and a tap on its close button ` +
+            `closes it (${helpLeft || "the window is as before"})`);
       await touch.close();
     }
 

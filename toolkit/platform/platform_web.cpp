@@ -101,6 +101,7 @@ class BrowserMessageSink : public QtMessageSink {
         window->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
         QtMessageSink::present(window);
         keysBackWhenClosed(window, owner());
+        scrollByFinger(*window);
         // Its frame is known once the browser's side of it exists.
         QTimer::singleShot(0, window, [window] {
             const QScreen* screen = window->screen();

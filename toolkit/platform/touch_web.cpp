@@ -8,14 +8,18 @@
 
 #include "platform.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 #include <emscripten.h>
 #include <emscripten/bind.h>
@@ -71,6 +75,51 @@ void longPress(double x, double y) {
 void touchLost() {
     letGo(touched);
 }
+
+// A finger that moves on a list or a table scrolls it, as on every phone.
+// Qt's own kinetic scrolling is left out of the page's Qt, and without it a
+// drag only moves the selection. A finger that stays still taps as before.
+class FingerScroll : public QObject {
+  public:
+    explicit FingerScroll(QAbstractScrollArea& area) : QObject(area.viewport()), area_(area) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+            type != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->pointingDevice()->type() != QInputDevice::DeviceType::TouchScreen) return false;
+        const QPointF at = mouse->globalPosition();
+        if (type == QEvent::MouseButtonPress) {
+            from_ = at;
+            start_ = {area_.horizontalScrollBar()->value(), area_.verticalScrollBar()->value()};
+            dragging_ = false;
+            return false;
+        }
+        if (!from_) return false;
+        const QPointF moved = at - *from_;
+        dragging_ = dragging_ || moved.manhattanLength() > kStillPx;
+        if (dragging_) {
+            area_.horizontalScrollBar()->setValue(start_.x() - int(moved.x()));
+            area_.verticalScrollBar()->setValue(start_.y() - int(moved.y()));
+        }
+        // The release goes through, so that the view's press ends.
+        if (type == QEvent::MouseButtonRelease) {
+            from_.reset();
+            return false;
+        }
+        return dragging_;
+    }
+
+  private:
+    static constexpr int kStillPx = 10;
+    QAbstractScrollArea& area_;
+    std::optional<QPointF> from_;
+    QPoint start_;
+    bool dragging_ = false;
+};
 
 // The browser scrolls a touch that nobody cancels; one that starts on the
 // background is kept from Qt, which would cancel it, from start to end.
@@ -168,6 +217,17 @@ EM_JS(void, routeTouches, (), {
 });
 
 } // namespace
+
+void scrollByFinger(QWidget& window) {
+    for (QAbstractScrollArea* area : window.findChildren<QAbstractScrollArea*>()) {
+        // A finger moves the view pixel by pixel, not a whole row at a time.
+        if (auto* view = qobject_cast<QAbstractItemView*>(area)) {
+            view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        }
+        area->viewport()->installEventFilter(new FingerScroll(*area));
+    }
+}
 
 void routeTouch(QWidget& window) {
     if (!touched) routeTouches();

@@ -14,4 +14,8 @@ void routeTouch(QWidget& window);
 // finger ended outside the window, where Qt does not follow it.
 void letGo(QWidget* window);
 
+// The lists and tables of a window of the program's own scroll as a finger
+// moves on them.
+void scrollByFinger(QWidget& window);
+
 } // namespace toolkit::platform
