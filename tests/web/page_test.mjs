@@ -473,12 +473,27 @@ async function main() {
     };
     const addressBecomes = (want) => page.waitForFunction((w) => location.hash === w, { timeout: 10000 }, want)
       .then(() => want, () => page.evaluate(() => location.hash));
+    // The refusal beeps, as on the desktop: the tones the page starts are counted.
+    await page.evaluate(() => {
+      window.tonesStarted = 0;
+      const Real = window.AudioContext;
+      window.AudioContext = class extends Real {
+        createOscillator() {
+          const tone = super.createOscillator();
+          const start = tone.start.bind(tone);
+          tone.start = (...when) => { window.tonesStarted++; return start(...when); };
+          return tone;
+        }
+      };
+    });
     for (const key of "DEEEEEEE") await pressThroughTree(key);
     const pressedThrough = await addressBecomes("#BACDEEEEEE");
     await sleep(300);
     const afterRefusal = await page.evaluate(() => location.hash);
-    check(pressedThrough === "#BACDEEEEEE" && afterRefusal === pressedThrough,
-          `keys pressed through the tree write up to ten letters and no more: "${afterRefusal}"`);
+    const tones = await page.evaluate(() => window.tonesStarted);
+    check(pressedThrough === "#BACDEEEEEE" && afterRefusal === pressedThrough && tones === 1,
+          `keys pressed through the tree write up to ten letters and no more: "${afterRefusal}"; ` +
+          `the eleventh beeps once (tones started: ${tones})`);
     await page.keyboard.press("Delete");
     await page.keyboard.type("bac");
     await checkShows(page, written, "after Delete, typing b, a, c writes BAC again");

@@ -34,6 +34,22 @@ EM_JS(void, downloadBytes, (const char* bytes, int size, const char* name), {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 });
 
+// The beep, which Qt leaves silent in the browser: a tenth of a second of a
+// soft tone, as a desktop sounds it. The page may sound only once the
+// visitor has pressed or typed something, which a refusal always follows.
+EM_JS(void, soundBeep, (), {
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    const audio = (Module["cartoucheryAudio"] ??= new Context());
+    const tone = audio.createOscillator();
+    const volume = audio.createGain();
+    tone.frequency.value = 880;
+    volume.gain.value = 0.1;
+    tone.connect(volume).connect(audio.destination);
+    tone.start();
+    tone.stop(audio.currentTime + 0.1);
+});
+
 // In the browser nothing may wait in a loop of its own: Qt's exec() cannot
 // return there. The questions that must block (the name to save under, a
 // failed save) are the browser's own prompt and alert, which do; the rest
@@ -115,6 +131,9 @@ class BrowserMessageSink : public QtMessageSink {
     void warn(const QString& title, const QString& text) override {
         letGo(owner());
         alert(title, text);
+    }
+    void beep() override {
+        soundBeep();
     }
     void inform(const QString& title, const QString& text) override {
         auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, owner());
