@@ -466,6 +466,20 @@ async function main() {
     }
     const stripSays = "foot, vulture, basket with handle";
     check(findNode(nodes, "StaticText", stripSays), `the strip reads "${stripSays}" after B, A, C`);
+    // A screen reader goes through them as the eye does: the strip, the keys
+    // row by row, then Save and Clear as they stand side by side.
+    const everything = (await cdp.send("Accessibility.getFullAXTree")).nodes;
+    const byId = new Map(everything.map((n) => [n.nodeId, n]));
+    const readOut = [];
+    const walk = (node) => {
+      const name = node.name?.value;
+      if (!node.ignored && node.role?.value === "StaticText" && name === stripSays) readOut.push("the strip");
+      if (!node.ignored && node.role?.value === "button" && controls.includes(name)) readOut.push(name);
+      for (const child of node.childIds || []) walk(byId.get(child));
+    };
+    walk(everything[0]);
+    const inReadingOrder = ["the strip", ..."ABCDEFGHIJKLMNOPQRSTUVWXYZ", "Save", "Clear"].join(", ");
+    check(readOut.join(", ") === inReadingOrder, `the window is read in the order it is seen: ${readOut.join(", ")}`);
     const pressThroughTree = async (name) => {
       const node = findNode(await tree(), "button", name);
       const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: node.backendDOMNodeId });

@@ -42,11 +42,13 @@ EM_JS(void, mirrorControls, (const char* json), {
         if (value === "") element.removeAttribute(name);
         else if (element.getAttribute(name) !== value) element.setAttribute(name, value);
     };
-    controls.forEach((control, index) => {
-        let element = layer.children[index];
+    const before = Array.from(layer.children);
+    const elements = controls.map((control, index) => {
+        let element = before.find((e) => e.dataset.index === String(index));
         const tag = control.button ? "BUTTON" : "DIV";
         if (!element || element.tagName !== tag) {
             const made = document.createElement(tag);
+            made.dataset.index = index;
             if (control.button) {
                 made.type = "button";
                 made.tabIndex = -1;
@@ -68,8 +70,23 @@ EM_JS(void, mirrorControls, (const char* json), {
         element.style.top = control.y + "px";
         element.style.width = control.width + "px";
         element.style.height = control.height + "px";
+        return element;
     });
-    while (layer.children.length > controls.length) layer.lastElementChild.remove();
+    for (const left of before)
+        if (!elements.includes(left)) left.remove();
+    // Read in the order the eye takes: row by row from the top, each row from
+    // the left (the strip, the keys, Save, Clear), whatever order the window
+    // lists them in. Two controls side by side share most of their height,
+    // though their tops may differ by a pixel. Only what is out of place moves.
+    const sideBySide = (a, b) => Math.min(a.y + a.height, b.y + b.height) - Math.max(a.y, b.y) >
+                                 Math.min(a.height, b.height) / 2;
+    const order = elements.map((element, index) => index).sort((a, b) => {
+        const [one, other] = [controls[a], controls[b]];
+        return sideBySide(one, other) ? one.x - other.x : one.y - other.y;
+    });
+    order.forEach((index, place) => {
+        if (layer.children[place] !== elements[index]) layer.insertBefore(elements[index], layer.children[place]);
+    });
 });
 
 EM_JS(void, showCommandButtons, (const char* json), {
