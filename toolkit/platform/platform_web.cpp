@@ -40,7 +40,7 @@ EM_JS(void, downloadBytes, (const char* bytes, int size, const char* name), {
 EM_JS(void, soundBeep, (), {
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
-    const audio = (Module["cartoucheryAudio"] ??= new Context());
+    const audio = Module["cartoucheryAudio"] || (Module["cartoucheryAudio"] = new Context());
     const tone = audio.createOscillator();
     const volume = audio.createGain();
     tone.frequency.value = 880;
