@@ -136,7 +136,8 @@ class BrowserMessageSink : public QtMessageSink {
         soundBeep();
     }
     void inform(const QString& title, const QString& text) override {
-        auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, owner());
+        auto* box = new QMessageBox(QMessageBox::Information, title, inLanguageDirection(text),
+                                    QMessageBox::Ok, owner());
         box->setTextFormat(Qt::RichText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         keysBackWhenClosed(box, owner());

@@ -77,7 +77,12 @@ void QtMessageSink::warn(const QString& title, const QString& text) {
 }
 
 void QtMessageSink::inform(const QString& title, const QString& text) {
-    QMessageBox::about(owner(), title, text);
+    QMessageBox::about(owner(), title, inLanguageDirection(text));
+}
+
+QString QtMessageSink::inLanguageDirection(const QString& richText) {
+    if (!QGuiApplication::isRightToLeft()) return richText;
+    return QStringLiteral("<div dir=\"rtl\">%1</div>").arg(richText);
 }
 
 void QtMessageSink::present(QWidget* window) {

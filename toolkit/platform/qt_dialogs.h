@@ -43,6 +43,10 @@ class QtMessageSink : public MessageSink {
   protected:
     // The program's window, once it exists.
     QWidget* owner() const;
+    // A rich text's paragraphs take their direction from their first letter,
+    // so in Arabic one that begins with the program's Latin name read left to
+    // right, and its heading stood on the left: all read in the language's.
+    static QString inLanguageDirection(const QString& richText);
 
   private:
     DialogOwner owner_;
