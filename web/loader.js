@@ -32,8 +32,8 @@
   const reload = () => location.reload();
 
   // The program throws and catches WebAssembly's own exceptions; a browser
-  // from before them (2021) would stop at the program's first bytes. This
-  // is the smallest module that has a try block.
+  // from before them (Chrome 95, Firefox 100, Safari 15.2) would stop at the
+  // program's first bytes. This is the smallest module that has a try block.
   function exceptionsWork() {
     const module = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0,
                     10, 8, 1, 6, 0, 6, 64, 25, 11, 11];
@@ -77,8 +77,8 @@
   // shows a total that is wrong. A retry asks the server again, past any
   // cached copy, so a half-downloaded file is not taken for the program.
   let attempts = 0;
-  async function downloadProgram(progress) {
-    const response = await fetch(program + ".wasm", attempts++ ? { cache: "reload" } : {});
+  async function downloadProgram(progress, signal) {
+    const response = await fetch(program + ".wasm", { signal, ...(attempts++ ? { cache: "reload" } : {}) });
     if (!response.ok)
       throw new Error(text("serverAnswered", { status: (response.status + " " + response.statusText).trim(),
                                               file: program + ".wasm" }));
@@ -123,8 +123,12 @@
       fail(text("fromDisk"), null);
       return;
     }
-    if (typeof WebAssembly !== "object" || typeof WebAssembly.compile !== "function" || !exceptionsWork()) {
+    if (typeof WebAssembly !== "object" || typeof WebAssembly.compile !== "function") {
       fail(text("noWebAssembly"), null);
+      return;
+    }
+    if (!exceptionsWork()) {
+      fail(text("tooOld"), null);
       return;
     }
     element("failed").hidden = true;
@@ -132,8 +136,12 @@
     // The WebGL check holds the page for a moment (a fifth of a second in
     // headless Chromium): the runtime script is asked for first, and
     // travels meanwhile, as the program does.
-    const arriving = Promise.all([downloadProgram(showProgress), loadRuntime()]);
+    const stop = new AbortController();
+    const arriving = Promise.all([downloadProgram(showProgress, stop.signal), loadRuntime()]);
     if (!webGLWorks()) {
+      // Nothing is compiled for a program that cannot start, and the page's
+      // own download of it stops.
+      stop.abort();
       arriving.catch(() => {});
       fail(text("noWebGL"), null);
       return;

@@ -32,6 +32,8 @@ window.cartoucheryPage = (() => {
                 "http://localhost:8000/cartouchery.html.",
       noWebAssembly: "This browser cannot run WebAssembly, which The Cartouchery needs. A current Firefox, " +
                      "Chrome, Edge or Safari can.",
+      tooOld: "This browser is too old for The Cartouchery, which needs Chrome or Edge 95, Firefox 100 " +
+              "or Safari 15.2, or a later one.",
       noWebGL: "This browser has WebGL turned off or unavailable, and The Cartouchery draws its window " +
                "through it. Turn on hardware acceleration, or try another browser.",
       notDownloaded: "The program could not be downloaded: {reason}.",
@@ -70,6 +72,8 @@ window.cartoucheryPage = (() => {
                 "Quelltext des Programms aus, und öffnen Sie http://localhost:8000/cartouchery.html.",
       noWebAssembly: "Dieser Browser kann kein WebAssembly ausführen, das The Cartouchery braucht. Ein " +
                      "aktueller Firefox, Chrome, Edge oder Safari kann es.",
+      tooOld: "Dieser Browser ist zu alt für The Cartouchery, das Chrome oder Edge 95, Firefox 100 " +
+              "oder Safari 15.2 braucht, oder einen neueren.",
       noWebGL: "In diesem Browser ist WebGL ausgeschaltet oder nicht verfügbar, und The Cartouchery zeichnet " +
                "sein Fenster damit. Schalten Sie die Hardwarebeschleunigung ein, oder versuchen Sie einen " +
                "anderen Browser.",
@@ -107,6 +111,8 @@ window.cartoucheryPage = (() => {
                 "source du programme, et ouvrez http://localhost:8000/cartouchery.html.",
       noWebAssembly: "Ce navigateur ne sait pas exécuter WebAssembly, dont The Cartouchery a besoin. Un " +
                      "Firefox, Chrome, Edge ou Safari récent le sait.",
+      tooOld: "Ce navigateur est trop ancien pour The Cartouchery, qui demande Chrome ou Edge 95, " +
+              "Firefox 100 ou Safari 15.2, ou plus récent.",
       noWebGL: "Ce navigateur a WebGL désactivé ou indisponible, et The Cartouchery dessine sa fenêtre avec. " +
                "Activez l’accélération matérielle, ou essayez un autre navigateur.",
       notDownloaded: "Le programme n’a pas pu être téléchargé : {reason}.",
@@ -143,6 +149,8 @@ window.cartoucheryPage = (() => {
                 "programa, y abra http://localhost:8000/cartouchery.html.",
       noWebAssembly: "Este navegador no puede ejecutar WebAssembly, que The Cartouchery necesita. Un Firefox, " +
                      "Chrome, Edge o Safari actual puede.",
+      tooOld: "Este navegador es demasiado antiguo para The Cartouchery, que necesita Chrome o Edge 95, " +
+              "Firefox 100 o Safari 15.2, o uno más reciente.",
       noWebGL: "Este navegador tiene WebGL desactivado o no disponible, y The Cartouchery dibuja su ventana " +
                "con él. Active la aceleración por hardware, o pruebe otro navegador.",
       notDownloaded: "No se pudo descargar el programa: {reason}.",
@@ -179,6 +187,8 @@ window.cartoucheryPage = (() => {
                 "http://localhost:8000/cartouchery.html.",
       noWebAssembly: "لا يستطيع هذا المتصفح تشغيل WebAssembly الذي يحتاجه The Cartouchery. تستطيع ذلك " +
                      "الإصدارات الحديثة من Firefox وChrome وEdge وSafari.",
+      tooOld: "هذا المتصفح أقدم من أن يشغّل The Cartouchery، الذي يحتاج Chrome أو Edge 95 أو Firefox 100 " +
+              "أو Safari 15.2 أو إصدارًا أحدث.",
       noWebGL: "تقنية WebGL معطلة أو غير متاحة في هذا المتصفح، وبها يرسم The Cartouchery نافذته. فعّل " +
                "تسريع العتاد، أو جرّب متصفحًا آخر.",
       notDownloaded: "تعذّر تنزيل البرنامج: {reason}.",

@@ -999,7 +999,7 @@ async function main() {
 
     for (const [what, setUp, expected] of [
       ["no WebAssembly", () => { delete window.WebAssembly; }, /cannot run WebAssembly/],
-      ["WebAssembly without exceptions", () => { WebAssembly.validate = () => false; }, /cannot run WebAssembly/],
+      ["WebAssembly without exceptions", () => { WebAssembly.validate = () => false; }, /too old/],
       ["no WebGL", () => { HTMLCanvasElement.prototype.getContext = () => null; }, /WebGL/],
     ]) {
       const lacking = await browser.newPage();
