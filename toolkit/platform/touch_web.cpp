@@ -45,7 +45,10 @@ bool onAnotherWindowsFrame(QPoint at) {
 
 // x and y in CSS pixels from the canvas's corner.
 bool onFrame(double x, double y) {
-    return touched && touched->screen() && onAnotherWindowsFrame(onScreen(*touched, x, y));
+    if (!touched || !touched->screen()) return false;
+    // A menu or a dialog that asks first takes every touch, as in goesToWindow.
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+    return onAnotherWindowsFrame(onScreen(*touched, x, y));
 }
 
 // A touch on another window's frame is kept from Qt as a touch: it reaches
@@ -86,13 +89,13 @@ class FingerScroll : public QObject {
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         const auto type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-            type != QEvent::MouseButtonRelease)
-            return false;
+        // A second quick touch comes as a double click, in place of a press.
+        const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (!press && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease) return false;
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->pointingDevice()->type() != QInputDevice::DeviceType::TouchScreen) return false;
         const QPointF at = mouse->globalPosition();
-        if (type == QEvent::MouseButtonPress) {
+        if (press) {
             from_ = at;
             start_ = {area_.horizontalScrollBar()->value(), area_.verticalScrollBar()->value()};
             dragging_ = false;
@@ -105,10 +108,17 @@ class FingerScroll : public QObject {
             area_.horizontalScrollBar()->setValue(start_.x() - int(moved.x()));
             area_.verticalScrollBar()->setValue(start_.y() - int(moved.y()));
         }
-        // The release goes through, so that the view's press ends.
         if (type == QEvent::MouseButtonRelease) {
             from_.reset();
-            return false;
+            if (!dragging_) return false;
+            // The view's press ends away from every item, so that a scroll
+            // never ends in a click on what came under the finger.
+            QMouseEvent away(QEvent::MouseButtonRelease, QPointF(-1, -1), mouse->globalPosition(),
+                             mouse->button(), mouse->buttons(), mouse->modifiers(),
+                             mouse->pointingDevice());
+            dragging_ = false;
+            QCoreApplication::sendEvent(area_.viewport(), &away);
+            return true;
         }
         return dragging_;
     }
