@@ -94,7 +94,11 @@ class FontCoverage(unittest.TestCase):
                 with self.subTest(pathlib.Path(qm_file).name):
                     ts_file = pathlib.Path(folder) / (pathlib.Path(qm_file).stem + ".ts")
                     subprocess.run([LCONVERT, "-i", qm_file, "-o", str(ts_file)], check=True)
-                    self.assertEqual(missing(texts(ts_file, self.contexts), self.ranges), [],
+                    pairs = list(texts(ts_file, self.contexts))
+                    # A context misspelt, or renamed by Qt, would hold nothing to check.
+                    self.assertEqual(self.contexts - {context for context, _ in pairs}, set(),
+                                     f"{qm_file} has no texts in these contexts")
+                    self.assertEqual(missing(pairs, self.ranges), [],
                                      f"{qm_file} has characters the page's font lacks")
 
 
