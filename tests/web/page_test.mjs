@@ -672,6 +672,21 @@ async function main() {
     const named = await browser.newPage();
     await named.goto(server.url + "#anna");
     await windowPainted(named);
+    // Opened with letters in its address, the page's mirror for screen
+    // readers lies over the keys where they are drawn.
+    await sleep(500);
+    const placed = await named.evaluate((centres, width) => {
+      const c = document.getElementById("screen").getBoundingClientRect();
+      const scale = c.width / width;
+      const keys = [...document.querySelectorAll(".mirror button")].filter((b) => centres[b.getAttribute("aria-label")]);
+      return { found: keys.length, off: keys.map((b) => {
+        const r = b.getBoundingClientRect(), [x, y] = centres[b.getAttribute("aria-label")];
+        const dx = (r.left + r.width / 2 - c.left) / scale - x, dy = (r.top + r.height / 2 - c.top) / scale - y;
+        return Math.hypot(dx, dy) > 2 ? `${b.getAttribute("aria-label")} off by (${Math.round(dx)}, ${Math.round(dy)})` : "";
+      }).filter(Boolean) };
+    }, keyCentres(), WIDTH);
+    check(placed.found === 26 && !placed.off.length, `opened with letters in its address, the mirror's ${placed.found} ` +
+          `keys lie over the keys drawn: ${placed.off.slice(0, 3).join("; ") || "each in place"}`);
     const entries = await named.evaluate(() => history.length);
     const addressAfter = async (keys) => {
       for (const key of keys) await named.keyboard.press(key);

@@ -284,6 +284,13 @@ void FormWindow::showEvent(QShowEvent* e) {
     platform::windowChanged(*this);
 }
 
+// Placed after it shows (a frame taken away, the page's window area): the
+// page's mirror of the window goes where the window now is.
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    platform::windowChanged(*this);
+}
+
 void FormWindow::hideEvent(QHideEvent* e) {
     events_.cancelCapture();
     QWidget::hideEvent(e);
