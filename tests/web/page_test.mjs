@@ -509,6 +509,18 @@ async function main() {
           `keys pressed through the tree write up to ten letters and no more: "${afterRefusal}"; ` +
           `the eleventh beeps once (tones started: ${tones})`);
     await page.keyboard.press("Delete");
+    await addressBecomes("");
+    // A screen reader may move the focus onto a key and press it with Enter:
+    // the keys then go back to the program.
+    const keyD = findNode(await tree(), "button", "D");
+    const { object: buttonD } = await cdp.send("DOM.resolveNode", { backendNodeId: keyD.backendDOMNodeId });
+    await cdp.send("Runtime.callFunctionOn", { objectId: buttonD.objectId, functionDeclaration: "function () { this.focus(); }" });
+    await page.keyboard.press("Enter");
+    await addressBecomes("#D");
+    await page.keyboard.type("k");
+    const typedAfterFocus = await addressBecomes("#DK");
+    check(typedAfterFocus === "#DK", `after Enter on the focused key D, typing k writes K: "${typedAfterFocus}"`);
+    await page.keyboard.press("Delete");
     await page.keyboard.type("bac");
     await checkShows(page, written, "after Delete, typing b, a, c writes BAC again");
 

@@ -52,7 +52,12 @@ EM_JS(void, mirrorControls, (const char* json), {
             if (control.button) {
                 made.type = "button";
                 made.tabIndex = -1;
-                made.addEventListener("click", () => Module["cartoucheryPress"](index));
+                // The keys go back to the program, as from the command
+                // buttons: a screen reader may have put the focus here.
+                made.addEventListener("click", () => {
+                    Module["cartoucheryPress"](index);
+                    canvas.focus({ preventScroll: true });
+                });
             } else {
                 // Read out whenever it changes, whole.
                 made.setAttribute("aria-live", "polite");
