@@ -20,7 +20,11 @@ std::string stripText(const SlotStrip& strip, const SignNames& names) {
         std::string sign = Texts::tr("unknown sign").toStdString();
         for (const auto& [picture, name] : names)
             if (picture == slot->picture) sign = name;
-        text += (text.empty() ? "" : ", ") + sign;
+        // Arabic has its own comma.
+        if (!text.empty())
+            text += Texts::tr(", ", "between the names of two signs in the strip, as read out")
+                        .toStdString();
+        text += sign;
     }
     if (filled == 0) return Texts::tr("empty").toStdString();
     if (filled >= kVisibleSlots)

@@ -30,6 +30,7 @@ struct Language {
     const char* quit;     // the menu's Quit
     const char* tip;      // the tooltip of F
     const char* empty;    // the empty strip, as read out
+    const char* twoSigns; // the strip after A and B, as read out
     const char* qtCancel; // Qt's own Cancel button
 };
 
@@ -54,6 +55,9 @@ TEST_P(Languages, TheProgramAndQtSpeakTheUsersLanguage) {
     EXPECT_EQ(QString::fromStdString(program.control("Image9").toolTip), QString::fromUtf8(l.tip));
     EXPECT_EQ(QString::fromStdString(program.control("Frame2").accessibleText()),
               QString::fromUtf8(l.empty));
+    program.type("AB");
+    EXPECT_EQ(QString::fromStdString(program.control("Frame2").accessibleText()),
+              QString::fromUtf8(l.twoSigns));
     QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Cancel);
     EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove(QLatin1Char('&')),
               QString::fromUtf8(l.qtCancel))
@@ -62,10 +66,11 @@ TEST_P(Languages, TheProgramAndQtSpeakTheUsersLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, Languages,
-    ::testing::Values(Language{"de_DE", "Beenden", "F: Hornviper", "leer", "Abbrechen"},
-                      Language{"fr_FR", "Quitter", "F : vipère à cornes", "vide", "Annuler"},
-                      Language{"es_ES", "Salir", "F: víbora cornuda", "vacía", "Cancelar"},
-                      Language{"ar_EG", "إنهاء", "F: أفعى مقرنة", "فارغ", "ألغِ"}),
+    ::testing::Values(
+        Language{"de_DE", "Beenden", "F: Hornviper", "leer", "Geier, Fuß", "Abbrechen"},
+        Language{"fr_FR", "Quitter", "F : vipère à cornes", "vide", "vautour, pied", "Annuler"},
+        Language{"es_ES", "Salir", "F: víbora cornuda", "vacía", "buitre, pie", "Cancelar"},
+        Language{"ar_EG", "إنهاء", "F: أفعى مقرنة", "فارغ", "نسر، قدم", "ألغِ"}),
     [](const auto& info) { return std::string(info.param.locale); });
 
 TEST(Languages, TheWindowNeverMirrorsInARightToLeftLanguage) {

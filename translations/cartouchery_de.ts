@@ -42,6 +42,11 @@
         <translation>Letztes Zeichen entfernen</translation>
     </message>
     <message>
+        <source>, </source>
+        <comment>between the names of two signs in the strip, as read out</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>unknown sign</source>
         <translation>unbekanntes Zeichen</translation>
     </message>
