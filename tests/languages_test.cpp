@@ -73,6 +73,30 @@ INSTANTIATE_TEST_SUITE_P(
         Language{"ar_EG", "إنهاء", "F: أفعى مقرنة", "فارغ", "نسر، قدم", "ألغِ"}),
     [](const auto& info) { return std::string(info.param.locale); });
 
+// The first of the user's languages that the program speaks, as the page
+// chooses its own texts: English first keeps the program English, though a
+// translation for a later language is there.
+TEST(Languages, TheFirstOfTheUsersLanguagesThatTheProgramSpeaksIsChosen) {
+    const QStringList translated{"de", "fr", "es", "ar"};
+    const struct {
+        QStringList wanted;
+        const char* chosen;
+    } cases[] = {
+        {{"en-US", "de"}, "en"},
+        {{"de-CH", "en"}, "de"},
+        {{"pt-BR", "fr-FR", "en"}, "fr"},
+        {{"ar_EG"}, "ar"},
+        {{"ES"}, "es"},
+        {{"pt-BR", "ja"}, "en"},
+        {{}, "en"},
+        {{"C"}, "en"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(toolkit::Translations::chosenLanguage(c.wanted, translated),
+                  QLatin1String(c.chosen))
+            << "for " << c.wanted.join(QLatin1Char(',')).toStdString();
+}
+
 TEST(Languages, TheWindowNeverMirrorsInARightToLeftLanguage) {
     QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
     const toolkit::Translations translations(QStringLiteral("cartouchery"));

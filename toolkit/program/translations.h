@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 namespace toolkit {
@@ -17,6 +18,11 @@ class Translations {
     ~Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
+
+    // The first of the user's languages ("de-CH", "en") that the program
+    // speaks: English, in which it is written, or one of its translations
+    // ("de", "fr"); English where it speaks none of them.
+    static QString chosenLanguage(const QStringList& wanted, const QStringList& translated);
 
   private:
     QTranslator qt_, own_;
