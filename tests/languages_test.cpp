@@ -92,7 +92,8 @@ TEST(Languages, TheFirstOfTheUsersLanguagesThatTheProgramSpeaksIsChosen) {
         {{"C"}, "en"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(toolkit::Translations::chosenLanguage(c.wanted, translated),
+        EXPECT_EQ(toolkit::Translations::chosenLanguage(
+                      c.wanted, [&](const QString& l) { return translated.contains(l); }),
                   QLatin1String(c.chosen))
             << "for " << c.wanted.join(QLatin1Char(',')).toStdString();
 }

@@ -1,17 +1,18 @@
 #include "translations.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QResource>
 
 namespace toolkit {
 
-QString Translations::chosenLanguage(const QStringList& wanted, const QStringList& translated) {
+QString Translations::chosenLanguage(const QStringList& wanted,
+                                     const std::function<bool(const QString&)>& translated) {
     for (const QString& tag : wanted) {
         const QString language =
             tag.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
-        if (language == QLatin1String("en") || translated.contains(language)) return language;
+        if (language == QLatin1String("en") || translated(language)) return language;
     }
     return QStringLiteral("en");
 }
@@ -22,11 +23,11 @@ Translations::Translations(const QString& program) {
     // needs no file looked for at all (each look is a file system call, which
     // the browser makes slowly).
     const QString prefix = program + QLatin1Char('_');
-    QStringList translated;
-    for (const QString& file :
-         QDir(QStringLiteral(":/i18n")).entryList({prefix + QLatin1String("*.qm")}))
-        translated << file.mid(prefix.size()).chopped(3);
-    const QString language = chosenLanguage(QLocale().uiLanguages(), translated);
+    const QString language =
+        chosenLanguage(QLocale().uiLanguages(), [&prefix](const QString& language) {
+            return QResource(QStringLiteral(":/i18n/") + prefix + language + QStringLiteral(".qm"))
+                .isValid();
+        });
     if (language == QLatin1String("en")) return;
     // Tried in this order, so that the browser, which has them compiled in,
     // never looks for Qt's folder.

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <functional>
+
 namespace toolkit {
 
 class Translations {
@@ -22,7 +24,8 @@ class Translations {
     // The first of the user's languages ("de-CH", "en") that the program
     // speaks: English, in which it is written, or one of its translations
     // ("de", "fr"); English where it speaks none of them.
-    static QString chosenLanguage(const QStringList& wanted, const QStringList& translated);
+    static QString chosenLanguage(const QStringList& wanted,
+                                  const std::function<bool(const QString&)>& translated);
 
   private:
     QTranslator qt_, own_;
