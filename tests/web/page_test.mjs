@@ -582,6 +582,7 @@ async function main() {
       [["it-IT", "fr-CA"], "fr", "ltr", /Effacer/],
       [["es-ES"], "es", "ltr", /Borrar/],
       [["it-IT"], "en", "ltr", /Clear/],
+      [["en-GB", "de-DE"], "en", "ltr", /Clear/],
     ]) {
       const visitor = await browser.newPage();
       await visitor.setViewport({ width: 1000, height: 900 });
@@ -608,7 +609,7 @@ async function main() {
       check(lines.length >= 5 && spread(from) <= 3 && spread(to) > 10,
             `in ${lang} the menu's ${lines.length} lines start at its ${from}: the ${from} ends of their texts ` +
             `${lines.map((l) => l[from]).join(", ")} px from its edge, the ${to} ends ${lines.map((l) => l[to]).join(", ")}`);
-      menuKeys[lang] = lines.filter((l) => l.groups.length > 1).map((l) => (dir === "rtl" ? l.groups[0] : l.groups.at(-1)));
+      menuKeys[languages.join(", ")] = lines.filter((l) => l.groups.length > 1).map((l) => (dir === "rtl" ? l.groups[0] : l.groups.at(-1)));
       await visitor.keyboard.press("Escape");
       await checkShows(visitor, start, `in ${lang} Escape closes the menu`);
 
@@ -632,10 +633,16 @@ async function main() {
     // The menu names the keys in the visitor's language, as Qt's own
     // translations name them: F1 stays F1, the other keys are German words
     // (Strg, Rücktaste, Entf), never the English ones.
-    const sameAsEnglish = (menuKeys.de || []).map((keys, i) => keys === menuKeys.en[i]);
+    const english = menuKeys["it-IT"];
+    const sameAsEnglish = (menuKeys["de-DE, de"] || []).map((keys, i) => keys === english[i]);
     check(sameAsEnglish.length === 7 && sameAsEnglish.every((same, i) => same === (i === 6)),
           `in German the menu's keys differ from the English ones but for F1 (the last): ` +
-          `${menuKeys.de?.length} keys, the same as in English: ${sameAsEnglish.join(", ")}`);
+          `${menuKeys["de-DE, de"]?.length} keys, the same as in English: ${sameAsEnglish.join(", ")}`);
+    // English first and German second: the program, like the page, speaks
+    // the first of the two, though it has German.
+    check(menuKeys["en-GB, de-DE"]?.join() === english.join(),
+          `for en-GB, de-DE the menu names its keys in English: ${menuKeys["en-GB, de-DE"]?.join(" ")}, ` +
+          `in English ${english.join(" ")}`);
 
     // A browser that refuses pictures still gets the text, one that refuses
     // the clipboard gets nothing; each is said, and the strip stays.
