@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include <emscripten.h>
 #include <emscripten/val.h>
@@ -246,12 +245,14 @@ void popUpMenu(QMenu* menu, QPoint global) {
 }
 
 // The page measures its start from navigation to this mark: set once the
-// browser has drawn the frame that shows the window.
+// browser has drawn the frame that shows the window. The page's mirror of
+// the window follows.
 void windowPainted() {
     EM_ASM({
         requestAnimationFrame(() => setTimeout(() => {
             performance.mark("cartouchery-window-painted");
             dispatchEvent(new Event("cartouchery-window-painted"));
+            Module["cartoucheryWindowOnScreen"]();
         }));
     });
 }
@@ -277,16 +278,15 @@ QString keptState() {
 }
 
 // Replaced, never pushed: the browser's Back leaves the page, not a letter.
+// An address that says it already is left alone, as at most starts.
+EM_JS(void, keepInAddress, (const char* hash), {
+    const wanted = UTF8ToString(hash);
+    if (location.hash === wanted) return;
+    history.replaceState(history.state, "", wanted || location.pathname + location.search);
+});
+
 void keepState(const QString& keys) {
-    static std::optional<QString> kept; // the first call always writes
-    if (kept == keys) return;
-    kept = keys;
-    const emscripten::val location = browserWindow()["location"];
-    const std::string address = keys.isEmpty()
-        ? location["pathname"].as<std::string>() + location["search"].as<std::string>()
-        : "#" + keys.toStdString();
-    browserWindow()["history"].call<void>("replaceState", browserWindow()["history"]["state"],
-                                          std::string(), address);
+    keepInAddress((keys.isEmpty() ? QByteArray() : "#" + keys.toUtf8()).constData());
 }
 
 } // namespace toolkit::platform
