@@ -26,6 +26,9 @@ namespace {
 
 QPointer<QWidget> mirrored;
 QList<QPointer<QAction>> commands;
+// The mirror is made once the window's first frame is on the screen: that
+// frame does not wait for elements only a screen reader reads.
+bool onScreen = false;
 
 // Draws nothing: the window beneath shows each control. The page elements
 // are only there to be read, found and pressed.
@@ -176,6 +179,7 @@ void runCommand(int index) {
 
 void windowChanged(QWidget& window) {
     mirrored = &window;
+    if (!onScreen) return;
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
     if (!accessible || !window.screen()) return;
     const QPoint origin = window.screen()->geometry().topLeft();
@@ -197,9 +201,19 @@ void showCommandsBeside(QWidget& window, const QList<QAction*>& actions) {
     showCommands();
 }
 
+namespace {
+
+void windowOnScreen() {
+    onScreen = true;
+    if (mirrored) windowChanged(*mirrored);
+}
+
+} // namespace
+
 } // namespace toolkit::platform
 
 EMSCRIPTEN_BINDINGS(cartoucheryPageMirror) {
+    emscripten::function("cartoucheryWindowOnScreen", &toolkit::platform::windowOnScreen);
     emscripten::function("cartoucheryPress", &toolkit::platform::press);
     emscripten::function("cartoucheryCommand", &toolkit::platform::runCommand);
 }
