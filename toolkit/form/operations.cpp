@@ -18,6 +18,28 @@ void setPicture(Control& control, const Picture& picture) {
     }
 }
 
+namespace {
+
+// The picture at the size drawn, mirrored where that size is negative. The
+// last one made is kept: a background tiled from one picture draws it over
+// a hundred times at the same size.
+const QImage& shaped(const Picture& picture, int width, int height) {
+    static struct {
+        Picture from; // held, so that its address is not reused for another
+        int width = 0, height = 0;
+        QImage image;
+    } last;
+    if (last.from == picture && last.width == width && last.height == height) return last.image;
+    QImage image = *picture;
+    if (std::abs(width) != image.width() || std::abs(height) != image.height())
+        image = image.scaled(std::abs(width), std::abs(height));
+    if (width < 0 || height < 0) image = image.mirrored(width < 0, height < 0);
+    last = {picture, width, height, image};
+    return last.image;
+}
+
+} // namespace
+
 double toPixels(const Control& target, double value) {
     const double twips = target.unit == ScaleUnit::Centimetre ? value * kTwipsPerCentimetre : value;
     return twips / kTwipsPerPixel;
@@ -36,12 +58,8 @@ void paintPicture(Control& target, const Picture& picture, double x, double y,
                             std::abs(ph));
     if (!destination.intersects(target.surface.rect())) return; // clipped away whole
 
-    QImage source = *picture;
-    if (std::abs(pw) != source.width() || std::abs(ph) != source.height())
-        source = source.scaled(std::abs(pw), std::abs(ph));
-    if (pw < 0 || ph < 0) source = source.mirrored(pw < 0, ph < 0);
     QPainter painter(&target.surface);
-    painter.drawImage(destination.topLeft(), source);
+    painter.drawImage(destination.topLeft(), shaped(picture, pw, ph));
 }
 
 Picture image(const Control& box) {
