@@ -85,11 +85,18 @@
     const encoded = Boolean(response.headers.get("Content-Encoding"));
     const travelling = Number(response.headers.get("Content-Length")) || 0;
     const unpacked = programBytes || (encoded ? 0 : travelling);
-    let arrived = 0;
+    // The bar is drawn once a frame, however many pieces arrive in between.
+    let arrived = 0, drawing = false;
     const counted = response.body.pipeThrough(new TransformStream({
       transform(chunk, controller) {
         arrived += chunk.length;
-        progress(arrived, unpacked, travelling);
+        if (!drawing) {
+          drawing = true;
+          requestAnimationFrame(() => {
+            drawing = false;
+            progress(arrived, unpacked, travelling);
+          });
+        }
         controller.enqueue(chunk);
       },
     }));
