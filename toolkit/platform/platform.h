@@ -18,6 +18,7 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -77,6 +78,10 @@ inline QEvent::Type letGoEvent() {
 // keeps nothing. Only letters A to Z are ever read from the address.
 QString keptState();
 void keepState(const QString& keys);
+
+// The user's languages, most wanted first ("de-CH", "fr"): the system's, or
+// the browser's whole list, of which Qt there keeps only the first.
+QStringList wantedLanguages();
 
 // A file's path as a message names it: whole on the desktop; on the web the
 // name the visitor gave, since the folder is the browser's own and means

@@ -3,6 +3,7 @@
 #include "save_error.h"
 #include "window_place.h"
 
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -67,5 +68,9 @@ QString keptState() {
 }
 
 void keepState(const QString&) {}
+
+QStringList wantedLanguages() {
+    return QLocale().uiLanguages();
+}
 
 } // namespace toolkit::platform

@@ -289,4 +289,16 @@ void keepState(const QString& keys) {
     keepInAddress((keys.isEmpty() ? QByteArray() : "#" + keys.toUtf8()).constData());
 }
 
+EM_JS(char*, browserLanguages, (), {
+    const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    return stringToNewUTF8(wanted.join(","));
+});
+
+QStringList wantedLanguages() {
+    char* const wanted = browserLanguages();
+    const QString list = QString::fromUtf8(wanted);
+    free(wanted);
+    return list.split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
 } // namespace toolkit::platform

@@ -1,8 +1,9 @@
 #include "translations.h"
 
+#include "platform.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QResource>
 
 namespace toolkit {
@@ -24,7 +25,7 @@ Translations::Translations(const QString& program) {
     // the browser makes slowly).
     const QString prefix = program + QLatin1Char('_');
     const QString language =
-        chosenLanguage(QLocale().uiLanguages(), [&prefix](const QString& language) {
+        chosenLanguage(platform::wantedLanguages(), [&prefix](const QString& language) {
             return QResource(QStringLiteral(":/i18n/") + prefix + language + QStringLiteral(".qm"))
                 .isValid();
         });
