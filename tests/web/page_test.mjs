@@ -599,6 +599,11 @@ async function main() {
             `${seen.lang}, ${seen.dir}, window ${seen.window}, "${seen.help.slice(0, 40)}…"`);
       await windowPainted(visitor);
       await checkShows(visitor, start, `in ${lang} the window is not mirrored`);
+      // The program speaks the page's language: its commands beside the window say so.
+      const commands = await visitor.$$eval(".commands button", (buttons) => buttons.map((b) => b.textContent));
+      const copy = { de: "Kopieren", fr: "Copier", es: "Copiar", ar: "نسخ", en: "Copy" }[lang];
+      check(commands.includes(copy), `for ${languages.join(", ")} the program's commands are in ${lang}, ` +
+            `with "${copy}": ${commands.join(", ")}`);
 
       // Each line of the menu starts at the edge its language reads from:
       // the commands line up there, and their keys stand at the other side.
