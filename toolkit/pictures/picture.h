@@ -43,7 +43,8 @@ class Picture {
 };
 
 // Decodes a picture file into a format the painter draws directly (8-bit
-// bitmaps are widened); a null image where it cannot be decoded.
+// bitmaps are widened, transparent ones premultiplied); a null image where
+// it cannot be decoded.
 QImage decodePicture(std::span<const uint8_t> file, const char* format);
 
 } // namespace toolkit
