@@ -1,6 +1,7 @@
 #include "identical_pictures.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -31,7 +32,11 @@ std::string IdenticalPictures::sketch(std::span<const uint8_t> file) {
 
 bool IdenticalPictures::InByteOrder::operator()(std::span<const uint8_t> a,
                                                 std::span<const uint8_t> b) const {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
+    // memcmp, not a loop a byte at a time: the same picture met again is
+    // compared whole, twice, and the browser's build runs such loops slowly.
+    const size_t common = std::min(a.size(), b.size());
+    const int order = common ? std::memcmp(a.data(), b.data(), common) : 0;
+    return order != 0 ? order < 0 : a.size() < b.size();
 }
 
 PictureBytes& IdenticalPictures::Alike::sameAs(std::span<const uint8_t> file) {
