@@ -45,13 +45,44 @@ TEST(BuiltInStart, EachPrebuiltImageIsWhatTheProgramWouldMake) {
         const auto file = description.subspan(image.pictureOffset, image.pictureLength);
         QImage made = toolkit::decodePicture(file, toolkit::pictureFormat(file));
         if (image.control) made = toolkit::stretchedCopy(made, QSize(image.width, image.height));
-        const QImage prebuilt(image.pixels, image.width, image.height, qsizetype(image.width) * 4,
-                              image.format);
+        const QImage prebuilt = toolkit::unpacked(image);
         const std::string what = image.control
                                      ? std::string("the copy of ") + image.control
                                      : "the picture at " + std::to_string(image.pictureOffset);
         EXPECT_TRUE(samePixels(prebuilt.convertToFormat(QImage::Format_ARGB32),
                                made.convertToFormat(QImage::Format_ARGB32), what));
+    }
+}
+
+// Packed in as few bytes as keep every pixel: 256 colours still index, one
+// more does not; an opaque picture drops its alpha, a transparent one keeps it.
+TEST(BuiltInStart, APackedImageUnpacksToTheSamePixels) {
+    using Packing = toolkit::PrebuiltImage::Packing;
+    const auto image = [](int colours, bool transparent) {
+        QImage img(40, 10, QImage::Format_ARGB32_Premultiplied);
+        for (int i = 0; i < img.width() * img.height(); ++i) {
+            const int c = i % colours;
+            img.setPixel(i % img.width(), i / img.width(),
+                         transparent && c == 0 ? 0u : qRgb(c % 256, c / 256, 7));
+        }
+        return img;
+    };
+    const struct {
+        const char* what;
+        QImage image;
+        Packing packing;
+    } cases[] = {
+        {"256 colours, one of them transparent", image(256, true), Packing::Indexed},
+        {"257 opaque colours", image(257, false), Packing::Opaque},
+        {"257 colours, one of them transparent", image(257, true), Packing::Whole},
+    };
+    for (const auto& c : cases) {
+        const toolkit::PackedImage pack = toolkit::packed(c.image);
+        EXPECT_EQ(int(pack.packing), int(c.packing)) << c.what;
+        const toolkit::PrebuiltImage prebuilt{nullptr, 0, 0, c.image.width(), c.image.height(),
+                                              c.image.format(), pack.packing, pack.pixels.data(),
+                                              pack.colours.data()};
+        EXPECT_TRUE(samePixels(toolkit::unpacked(prebuilt), c.image, c.what));
     }
 }
 

@@ -12,9 +12,7 @@ QImage FormPictures::prebuiltImage(std::span<const uint8_t> file, const Control*
         if ((image.control ? control && control->label() == image.control : !control) &&
             file.data() == builtIn_.data() + image.pictureOffset &&
             file.size() == image.pictureLength && size == QSize(image.width, image.height))
-            // Wraps the program's own static pixels: nothing is copied.
-            return QImage(image.pixels, image.width, image.height, qsizetype(image.width) * 4,
-                          image.format);
+            return unpacked(image);
     return {};
 }
 

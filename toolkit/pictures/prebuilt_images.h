@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <vector>
 
 namespace toolkit {
 
@@ -16,13 +17,36 @@ namespace toolkit {
 QImage stretchedCopy(const QImage& picture, QSize size);
 
 struct PrebuiltImage {
+    // How the pixels are stored: as few bytes as keep them exact, since each
+    // byte is downloaded and unpacked by the browser before the program starts.
+    enum class Packing {
+        Whole,   // width * 4 bytes a row: the 32-bit values themselves
+        Indexed, // width bytes a row, each the index of its value in colours
+        Opaque,  // width * 3 bytes a row: red, green, blue; alpha is 255
+    };
+
     // Null for a decoded picture; for a stretched copy, the control that
     // shows it, as Control::label() names it ("Image30").
     const char* control;
     uint32_t pictureOffset, pictureLength; // where the picture's file lies in the description
     int width, height;
-    QImage::Format format;       // a 32-bit one
-    const unsigned char* pixels; // width * 4 bytes a row, top row first
+    QImage::Format format; // a 32-bit one
+    Packing packing;
+    const unsigned char* pixels; // top row first
+    const uint32_t* colours;     // for Indexed
 };
+
+// The image itself: Whole pixels are wrapped, not copied; the others are
+// unpacked into a new image.
+QImage unpacked(const PrebuiltImage& image);
+
+// The same image in the fewest bytes (the build tool's side), with the
+// colours an Indexed one indexes.
+struct PackedImage {
+    PrebuiltImage::Packing packing;
+    std::vector<uint8_t> pixels;
+    std::vector<uint32_t> colours;
+};
+PackedImage packed(const QImage& image); // a 32-bit image
 
 } // namespace toolkit

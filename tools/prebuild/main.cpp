@@ -50,7 +50,7 @@ class Prebuilder {
 
     std::string source() const {
         return "// Written by prebuild from the window description; do not edit.\n"
-               "#include \"prebuilt_images.h\"\n\n#include <cstddef>\n\n"
+               "#include \"prebuilt_images.h\"\n\n#include <cstddef>\n#include <cstdint>\n\n"
                "extern const toolkit::PrebuiltImage cartouchery_prebuilt_images[];\n"
                "extern const std::size_t cartouchery_prebuilt_image_count;\n\n"
                "namespace {\n\n" +
@@ -75,8 +75,17 @@ class Prebuilder {
         if (image.depth() != 32 || image.bytesPerLine() != image.width() * 4)
             image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         const std::string name = "image" + std::to_string(count_++);
-        arrays_ += generated::byteArray("const unsigned char " + name + "[]",
-                                        {image.constBits(), size_t(image.sizeInBytes())});
+        const toolkit::PackedImage pack = toolkit::packed(image);
+        arrays_ += generated::byteArray("const unsigned char " + name + "[]", pack.pixels);
+        std::string colours = "nullptr";
+        if (!pack.colours.empty()) {
+            colours = name + "Colours";
+            arrays_ += "const uint32_t " + colours + "[] = {";
+            for (uint32_t c : pack.colours)
+                arrays_ += std::to_string(c) + "u,";
+            arrays_ += "};\n";
+        }
+        static const char* const packings[] = {"Whole", "Indexed", "Opaque"};
         std::string control = "nullptr";
         if (stretched) {
             control = '"' + stretched->name;
@@ -87,7 +96,9 @@ class Prebuilder {
         table_ += "    {" + control + ", " + std::to_string(offset) + ", " +
                   std::to_string(file.size()) + ", " + std::to_string(image.width()) + ", " +
                   std::to_string(image.height()) + ", QImage::Format(" +
-                  std::to_string(int(image.format())) + "), " + name + "},\n";
+                  std::to_string(int(image.format())) +
+                  "), toolkit::PrebuiltImage::Packing::" + packings[int(pack.packing)] + ", " +
+                  name + ", " + colours + "},\n";
     }
 
     std::span<const uint8_t> description_;
