@@ -55,8 +55,24 @@ REFUSED = [
 ]
 
 
+# The first of the user's languages that the program speaks, English
+# included, answers --help, in Qt's words (the usage line) as in its own.
+LANGUAGES = [
+    ({"LANG": "de_DE.UTF-8"}, "Aufruf:", "Schreibt"),
+    ({"LANG": "de_DE.UTF-8", "LANGUAGE": "en:de"}, "Usage:", "Writes"),
+    ({"LANG": "it_IT.UTF-8", "LANGUAGE": "it:fr:en"}, "Utilisation :", "Écrit"),
+]
+
+
 def without_display():
     env = {k: v for k, v in os.environ.items() if k not in WINDOW_SYSTEM}
+    for wanted, usage, own in LANGUAGES:
+        speaking = {k: v for k, v in env.items() if k not in ("LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+        ran = subprocess.run([PROGRAM, "--help"], env={**speaking, **wanted}, capture_output=True, text=True,
+                             timeout=20)
+        lines = ran.stdout.splitlines() + ["", ""]
+        check(lines[0].startswith(usage) and lines[1].startswith(own),
+              f"--help with {wanted} says {usage!r} and {own!r}: {lines[:2]!r}")
     env.update(ENGLISH)
     for args, says in ANSWERED:
         ran = subprocess.run([PROGRAM, *args], env=env, capture_output=True, text=True, timeout=20)
