@@ -43,35 +43,38 @@ bool onAnotherWindowsFrame(QPoint at) {
     });
 }
 
-// x and y in CSS pixels from the canvas's corner.
+// Where a touch lands on the screen, x and y in CSS pixels from the canvas's
+// corner; none while a menu or a dialog that asks first is open, which takes
+// every touch as it comes, or before the window is on a screen.
+std::optional<QPoint> touchAt(double x, double y) {
+    if (!touched || !touched->screen()) return std::nullopt;
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return std::nullopt;
+    return onScreen(*touched, x, y);
+}
+
 bool onFrame(double x, double y) {
-    if (!touched || !touched->screen()) return false;
-    // A menu or a dialog that asks first takes every touch, as in goesToWindow.
-    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
-    return onAnotherWindowsFrame(onScreen(*touched, x, y));
+    const std::optional<QPoint> at = touchAt(x, y);
+    return at && onAnotherWindowsFrame(*at);
 }
 
 // A touch on another window's frame is kept from Qt as a touch: it reaches
 // the frame as the mouse (see routeTouches).
 bool goesToWindow(double x, double y) {
-    if (!touched || !touched->screen()) return true;
-    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return true;
-    const QPoint at = onScreen(*touched, x, y);
-    if (onAnotherWindowsFrame(at)) return false;
-    if (QApplication::topLevelAt(at) != touched->window()) return true;
+    const std::optional<QPoint> at = touchAt(x, y);
+    if (!at) return true;
+    if (onAnotherWindowsFrame(*at)) return false;
+    if (QApplication::topLevelAt(*at) != touched->window()) return true;
     QAccessibleInterface* window = QAccessible::queryAccessibleInterface(touched);
-    QAccessibleInterface* control = window ? window->childAt(at.x(), at.y()) : nullptr;
+    QAccessibleInterface* control = window ? window->childAt(at->x(), at->y()) : nullptr;
     return control && control->actionInterface();
 }
 
 // As a right click would be, it is held back while a menu or a dialog that
 // asks first is open: one may have opened while the finger was down.
 void longPress(double x, double y) {
-    if (!touched || !touched->screen()) return;
-    if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return;
-    const QPoint at = onScreen(*touched, x, y);
-    if (onAnotherWindowsFrame(at)) return;
-    QContextMenuEvent event(QContextMenuEvent::Mouse, touched->mapFromGlobal(at), at);
+    const std::optional<QPoint> at = touchAt(x, y);
+    if (!at || onAnotherWindowsFrame(*at)) return;
+    QContextMenuEvent event(QContextMenuEvent::Mouse, touched->mapFromGlobal(*at), *at);
     QCoreApplication::sendEvent(touched, &event);
 }
 
