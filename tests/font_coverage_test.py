@@ -2,7 +2,9 @@
 Qt for WebAssembly keeps: scripts/build-qt-wasm.sh cuts DejaVu Sans down to
 a few Unicode ranges, and a text outside them would show as empty boxes.
 
-  font_coverage_test.py QT_CONTEXT,... [QTBASE_QM ...]
+  font_coverage_test.py QT_CONTEXT,... LCONVERT [QTBASE_QM ...]
+
+Without Qt's translations it ends with 77, which ctest reports as skipped.
 
 The texts are the program's translations, sources and translations both,
 and the texts of the named contexts of Qt's own translations."""
@@ -18,7 +20,7 @@ import xml.etree.ElementTree as ElementTree
 
 ROOT = pathlib.Path(__file__).resolve().parents[1]
 QT_SCRIPT = ROOT / "scripts" / "build-qt-wasm.sh"
-LCONVERT = "/usr/lib/qt6/bin/lconvert"
+SKIPPED = 77
 
 
 def kept_ranges(script_text):
@@ -61,6 +63,7 @@ def missing(pairs, ranges):
 
 class FontCoverage(unittest.TestCase):
     contexts = set()
+    lconvert = "lconvert"
     qt_translations = []
 
     def setUp(self):
@@ -93,7 +96,7 @@ class FontCoverage(unittest.TestCase):
             for qm_file in self.qt_translations:
                 with self.subTest(pathlib.Path(qm_file).name):
                     ts_file = pathlib.Path(folder) / (pathlib.Path(qm_file).stem + ".ts")
-                    subprocess.run([LCONVERT, "-i", qm_file, "-o", str(ts_file)], check=True)
+                    subprocess.run([self.lconvert, "-i", qm_file, "-o", str(ts_file)], check=True)
                     pairs = list(texts(ts_file, self.contexts))
                     # A context misspelt, or renamed by Qt, would hold nothing to check.
                     self.assertEqual(self.contexts - {context for context, _ in pairs}, set(),
@@ -103,7 +106,11 @@ class FontCoverage(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) > 1:
+    if len(sys.argv) > 2:
         FontCoverage.contexts = set(sys.argv[1].split(","))
-        FontCoverage.qt_translations = sys.argv[2:]
-    unittest.main(argv=sys.argv[:1])
+        FontCoverage.lconvert = sys.argv[2]
+        FontCoverage.qt_translations = sys.argv[3:]
+    result = unittest.main(argv=sys.argv[:1], exit=False).result
+    if not result.wasSuccessful():
+        sys.exit(1)
+    sys.exit(SKIPPED if result.skipped else 0)
