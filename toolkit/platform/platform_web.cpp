@@ -289,16 +289,15 @@ void keepState(const QString& keys) {
     keepInAddress((keys.isEmpty() ? QByteArray() : "#" + keys.toUtf8()).constData());
 }
 
-EM_JS(char*, browserLanguages, (), {
+EM_JS(void, browserLanguages, (char* list, int size), {
     const wanted = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
-    return stringToNewUTF8(wanted.join(","));
+    stringToUTF8(wanted.join(","), list, size);
 });
 
 QStringList wantedLanguages() {
-    char* const wanted = browserLanguages();
-    const QString list = QString::fromUtf8(wanted);
-    free(wanted);
-    return list.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    char list[1024]; // language tags are short: a cut list loses only the least wanted
+    browserLanguages(list, sizeof list);
+    return QString::fromUtf8(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
 } // namespace toolkit::platform
