@@ -3,7 +3,9 @@
 #include "platform.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QResource>
 
 namespace toolkit {
@@ -39,6 +41,10 @@ Translations::Translations(const QString& program) {
         loadQt(QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
         loadQt(QCoreApplication::applicationDirPath() + QStringLiteral("/translations")))
         QCoreApplication::installTranslator(&qt_);
+    else if (QLocale(language).textDirection() == Qt::RightToLeft)
+        // Qt's own translation says the direction; without it, Arabic menus
+        // would read left to right and run off an edge.
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     if (own_.load(prefix + language, QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&own_);
 }
