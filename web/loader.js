@@ -86,26 +86,28 @@
     const travelling = Number(response.headers.get("Content-Length")) || 0;
     const unpacked = programBytes || (encoded ? 0 : travelling);
     // The bar is drawn once a frame, however many pieces arrive in between.
-    let arrived = 0, drawing = false;
+    let arrived = 0, frame = 0;
     const counted = response.body.pipeThrough(new TransformStream({
       transform(chunk, controller) {
         arrived += chunk.length;
-        if (!drawing) {
-          drawing = true;
-          requestAnimationFrame(() => {
-            drawing = false;
-            progress(arrived, unpacked, travelling);
-          });
-        }
+        frame = frame || requestAnimationFrame(() => {
+          frame = 0;
+          progress(arrived, unpacked, travelling);
+        });
         controller.enqueue(chunk);
       },
     }));
     const stream = new Response(counted, { headers: { "Content-Type": "application/wasm" } });
-    const module = await (WebAssembly.compileStreaming
-      ? WebAssembly.compileStreaming(stream)
-      : stream.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
-    progress(unpacked || arrived, unpacked || arrived, travelling);
-    return module;
+    try {
+      const module = await (WebAssembly.compileStreaming
+        ? WebAssembly.compileStreaming(stream)
+        : stream.arrayBuffer().then((bytes) => WebAssembly.compile(bytes)));
+      progress(unpacked || arrived, unpacked || arrived, travelling);
+      return module;
+    } finally {
+      // A frame still to come would draw the bar as it was.
+      cancelAnimationFrame(frame);
+    }
   }
 
   function showProgress(arrived, unpacked, travelling) {
