@@ -55,9 +55,10 @@ const QImage& Picture::image() const {
 QImage decodePicture(std::span<const uint8_t> file, const char* format) {
     QImage img = QImage::fromData(file.data(), int(file.size()), format);
     if (img.format() == QImage::Format_Indexed8) img = img.convertToFormat(QImage::Format_RGB32);
-    // A GIF with a transparent colour comes as ARGB32, which the painter
-    // premultiplies again row by row at every draw; its alpha is all or
-    // nothing, so the premultiplied pixels blend to the very same result.
+    // A picture with transparency (a GIF's transparent colour) comes as
+    // ARGB32, which the painter premultiplies again, row by row, at every
+    // draw, with the same routine as this conversion: what is drawn is the
+    // same. Pictures are only ever drawn; Save and Copy read what was drawn.
     if (img.format() == QImage::Format_ARGB32)
         img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return img;

@@ -1,5 +1,6 @@
 #include "prebuilt_images.h"
 
+#include <bit>
 #include <map>
 
 namespace toolkit {
@@ -7,6 +8,9 @@ namespace toolkit {
 QImage stretchedCopy(const QImage& picture, QSize size) {
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+// Whole images are written byte by byte as they lie in this machine's memory.
+static_assert(std::endian::native == std::endian::little);
 
 QImage unpacked(const PrebuiltImage& image) {
     using Packing = PrebuiltImage::Packing;
