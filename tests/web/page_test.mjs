@@ -741,8 +741,17 @@ async function main() {
       const touch = await browser.newPage();
       await touch.emulate({ viewport: { width, height, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
                                         isLandscape: width > height }, userAgent: MOBILE });
+      await touch.evaluateOnNewDocument(() => document.addEventListener("DOMContentLoaded", () => {
+        window.loadingTop = document.getElementById("window").getBoundingClientRect().top;
+      }));
       await touch.goto(server.url);
       await windowPainted(touch);
+      // The window stays where its loading cover was: nothing above it or
+      // below it comes late and moves it.
+      const [loadingTop, paintedTop] = await touch.evaluate(() =>
+        [window.loadingTop, document.getElementById("window").getBoundingClientRect().top]);
+      check(loadingTop === paintedTop, `on ${device} the window stays where it was while loading: ` +
+            `its top ${loadingTop} px while loading, ${paintedTop} px once painted`);
       const fit = await touch.evaluate(() => {
         const r = document.getElementById("screen").getBoundingClientRect();
         return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
